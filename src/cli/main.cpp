@@ -1,0 +1,50 @@
+#include "cli/CliArgs.h"
+#include "cli/Commands.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const QStringList&);
+};
+
+const Command kCommands[] = {
+    {"init", "init --db PATH                 create a database with the full schema and default rows", CmdInit},
+};
+
+void PrintHelp()
+{
+    std::printf("Usage: nuvek-cli COMMAND [OPTIONS]\n\nCommands:\n");
+    for (const Command& c : kCommands)
+        std::printf("  %s\n", c.usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+        PrintHelp();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const Command& c : kCommands) {
+        if (name != QLatin1String(c.name))
+            continue;
+        try {
+            return c.run(args);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "nuvek-cli %s: %s\n", c.name, e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "nuvek-cli: unknown command '%s' (see --help)\n", qPrintable(name));
+    return 2;
+}
