@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <gtest/gtest.h>
 
 // Every test binary runs with a real QApplication on the offscreen platform so
