@@ -1,0 +1,31 @@
+#pragma once
+#include "data/ResultSet.h"
+
+#include <QString>
+#include <QStringList>
+
+// The system settings record, one row of wdx_dsgn_SysSet.
+struct TSysSet {
+    QString cmpName;
+    QString phone;
+    double Blade = 0;
+    int JQD = 0;
+    int BLJQD = 1;
+    int OptT1 = 0;
+    int OptT2 = 0;
+    int blYs = 0;
+};
+
+// Defaults when the settings table has no row.
+TSysSet DefaultSysSet();
+TSysSet GetSysSet();
+
+TResultSet OpenSupplierList();
+void FillSupplierLists(QStringList& ids, QStringList& names);
+TResultSet OpenSeriesOfSupplier(const QString& supplierId);
+void FillSeriesLists(QStringList& ids, QStringList& names, const QString& supplierId);
+// "0" (after "未找到该厂家数据！") when the series does not exist.
+QString GetSeriesSupplierId(const QString& seriesId);
+// Empty (after "未找到该厂家数据！") when the series does not exist.
+QString GetSeriesName(const QString& seriesId);
+TResultSet OpenProjectHeader(const QString& projectId);

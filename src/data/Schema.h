@@ -1,0 +1,34 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The database schema: every table, the two costing views and the default
+// rows of the one-row settings tables.
+namespace Schema {
+
+enum class ColumnType { Text, Memo, Integer, Number, Date, AutoKey, IntegerKey, TextKey };
+
+struct Column {
+    const char* name;
+    ColumnType type;
+};
+
+struct Table {
+    const char* name;
+    QVector<Column> columns;
+};
+
+const QVector<Table>& Tables();
+
+// SQL statements that create the whole schema with its default rows.
+QStringList CreateStatements();
+
+// True when `db` already holds the schema.
+bool IsPresent(const QSqlDatabase& db);
+
+// Creates the schema and default rows in one transaction. Returns an error
+// text, empty on success.
+QString Create(QSqlDatabase& db);
+
+} // namespace Schema

@@ -1,0 +1,235 @@
+#include "data/UnitData.h"
+
+#include "data/Schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <cmath>
+
+namespace {
+
+TsysData* g_current = nullptr;
+
+const QString kDbError = QStringLiteral("连接数据库出现异常情况！");
+
+// Numbers as their shortest decimal text (1500, 1234.5), NULL as empty.
+QString ValueText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 7);
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace
+
+TsysData::TsysData(const QString& dbPath, IMessenger* messenger)
+    : m_dbPath(dbPath),
+      m_connectionName(QStringLiteral("nuvek-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_messenger(messenger)
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName).setDatabaseName(dbPath);
+    g_current = this;
+    ensureOpen();
+}
+
+TsysData::~TsysData()
+{
+    CloseConnection();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+TsysData& TsysData::Current()
+{
+    Q_ASSERT_X(g_current, "TsysData::Current", "no data module");
+    return *g_current;
+}
+
+bool TsysData::HasCurrent() { return g_current != nullptr; }
+
+QString TsysData::DefaultDatabasePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nuvekMC.mdb"));
+}
+
+QSqlDatabase TsysData::myCon() const { return QSqlDatabase::database(m_connectionName, false); }
+
+void TsysData::CloseConnection()
+{
+    QSqlDatabase db = myCon();
+    if (db.isOpen())
+        db.close();
+}
+
+bool TsysData::ensureOpen()
+{
+    QSqlDatabase db = myCon();
+    if (db.isOpen())
+        return true;
+    if (!db.open())
+        return false;
+    if (!Schema::IsPresent(db)) {
+        const QString error = Schema::Create(db);
+        if (!error.isEmpty()) {
+            qWarning("database schema could not be created: %s", qPrintable(error));
+            db.close();
+            return false;
+        }
+    }
+    return true;
+}
+
+TResultSet TsysData::OpenQuery(const QString& sql, const QVariantMap& params)
+{
+    if (ensureOpen()) {
+        QSqlQuery q(myCon());
+        q.setForwardOnly(true);
+        if (q.prepare(sql)) {
+            for (auto it = params.begin(); it != params.end(); ++it)
+                q.bindValue(QLatin1Char(':') + it.key(), it.value());
+            if (q.exec()) {
+                QStringList names;
+                const QSqlRecord rec = q.record();
+                for (int i = 0; i < rec.count(); ++i)
+                    names << rec.fieldName(i);
+                QVector<QStringList> rows;
+                while (q.next()) {
+                    QStringList row;
+                    row.reserve(rec.count());
+                    for (int i = 0; i < rec.count(); ++i)
+                        row << ValueText(q.value(i));
+                    rows << row;
+                }
+                return TResultSet(names, rows);
+            }
+        }
+    }
+    ShowInfo(kDbError);
+    return {};
+}
+
+void TsysData::SetCommonSql(const QString& sql)
+{
+    m_commonSql = sql;
+    m_commonParamNames.clear();
+    m_commonParamValues.clear();
+    // Markers outside quoted literals: ":name".
+    static const QRegularExpression marker(QStringLiteral("'[^']*'|:([A-Za-z_][A-Za-z0-9_]*)"));
+    for (auto it = marker.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        const QString name = m.captured(1);
+        if (!name.isEmpty() && !m_commonParamNames.contains(name, Qt::CaseInsensitive)) {
+            m_commonParamNames << name;
+            m_commonParamValues << QString();
+        }
+    }
+}
+
+void TsysData::SetCommonParam(const QString& name, const QString& value)
+{
+    for (int i = 0; i < m_commonParamNames.size(); ++i)
+        if (m_commonParamNames[i].compare(name, Qt::CaseInsensitive) == 0)
+            m_commonParamValues[i] = value;
+}
+
+bool TsysData::ExecCommon()
+{
+    if (!ensureOpen())
+        return false;
+    QSqlQuery q(myCon());
+    if (!q.prepare(m_commonSql))
+        return false;
+    for (int i = 0; i < m_commonParamNames.size(); ++i)
+        q.bindValue(QLatin1Char(':') + m_commonParamNames[i], m_commonParamValues[i]);
+    if (!q.exec())
+        return false;
+    return q.numRowsAffected() > 0;
+}
+
+bool TsysData::InTransaction(const std::function<bool()>& work)
+{
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = myCon();
+    if (!db.transaction())
+        return false;
+    if (!work()) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
+
+QString TsysData::GetNextId(const QString& table, const QString& column)
+{
+    const TResultSet rs = OpenQuery(QStringLiteral("SELECT Max(%1)+1 AS ZDZ FROM %2").arg(column, table));
+    const QString id = rs.FieldByName(QStringLiteral("ZDZ"));
+    return id.isEmpty() ? QStringLiteral("1000") : id;
+}
+
+QString TsysData::GetTimeId() const { return Now().toString(QStringLiteral("yyMMddHHmmss")); }
+
+QString TsysData::GetTimeIdFmt(const QString& tail) const { return GetTimeId() + tail; }
+
+QString TsysData::GetFreeTimeId(const QString& table, const QString& column, const QString& tail)
+{
+    const QString sql = QStringLiteral("SELECT Count(*) AS N FROM %1 WHERE %2=:id").arg(table, column);
+    QDateTime t = Now();
+    // Bounded: a day of seconds is far more than any burst of inserts.
+    for (int i = 0; i < 86400; ++i, t = t.addSecs(1)) {
+        const QString id = t.toString(QStringLiteral("yyMMddHHmmss")) + tail;
+        const TResultSet rs = OpenQuery(sql, {{QStringLiteral("id"), id}});
+        if (!rs.IsOpen())
+            return id;
+        if (rs.FieldAsInteger(QStringLiteral("N")) == 0)
+            return id;
+    }
+    return Now().toString(QStringLiteral("yyMMddHHmmss")) + tail;
+}
+
+void TsysData::FillPairLists(QStringList& values, QStringList& texts, const QString& table,
+                             const QString& valueColumn, const QString& textColumn,
+                             const QString& filter)
+{
+    QString sql = QStringLiteral("SELECT %1,%2 FROM %3").arg(valueColumn, textColumn, table);
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter;
+    const TResultSet rs = OpenQuery(sql);
+    values.clear();
+    texts.clear();
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        values << rs.Value(r, 0);
+        texts << rs.Value(r, 1);
+    }
+}
+
+void TsysData::ShowInfo(const QString& message)
+{
+    if (m_messenger)
+        m_messenger->ShowInfo(message);
+    else
+        qWarning("%s", qPrintable(message));
+}
+
+bool TsysData::AskConfirm(const QString& message)
+{
+    return m_messenger ? m_messenger->AskConfirm(message) : false;
+}

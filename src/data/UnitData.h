@@ -1,0 +1,82 @@
+#pragma once
+#include "data/Messenger.h"
+#include "data/ResultSet.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// The data module: the one database connection, the shared command for
+// writes and the helpers every part of the system uses. It is the only
+// global state of the program: the instance created last is the current one.
+class TsysData {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // Opens (creating with the full schema and default rows when missing)
+    // the database at `dbPath`.
+    explicit TsysData(const QString& dbPath, IMessenger* messenger = nullptr);
+    ~TsysData();
+    TsysData(const TsysData&) = delete;
+    TsysData& operator=(const TsysData&) = delete;
+
+    static TsysData& Current();
+    static bool HasCurrent();
+    // nuvekMC.mdb in the folder of the running executable.
+    static QString DefaultDatabasePath();
+
+    QSqlDatabase myCon() const;
+    QString DatabasePath() const { return m_dbPath; }
+    // Closes the connection (before the file is copied); the next query opens it again.
+    void CloseConnection();
+
+    void SetMessenger(IMessenger* messenger) { m_messenger = messenger; }
+    IMessenger* Messenger() const { return m_messenger; }
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+    QDateTime Now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
+    // Reads; a failing query shows "连接数据库出现异常情况！" and gives an empty set.
+    // `params` bind named ":markers" of the text.
+    TResultSet OpenQuery(const QString& sql, const QVariantMap& params = {});
+
+    // The shared command: SetCommonSql, one SetCommonParam per marker, ExecCommon.
+    void SetCommonSql(const QString& sql);
+    void SetCommonParam(const QString& name, const QString& value);
+    // True when the statement affected at least one row.
+    bool ExecCommon();
+    // Runs `work` in one transaction; rolls back when it returns false.
+    bool InTransaction(const std::function<bool()>& work);
+
+    QString GetNextId(const QString& table, const QString& column);
+    QString GetTimeId() const;
+    QString GetTimeIdFmt(const QString& tail) const;
+    // A time id (with tail) not yet present in table.column: moves on to the
+    // next free second when the current one is taken.
+    QString GetFreeTimeId(const QString& table, const QString& column, const QString& tail = {});
+
+    void FillPairLists(QStringList& values, QStringList& texts, const QString& table,
+                       const QString& valueColumn, const QString& textColumn,
+                       const QString& filter);
+
+    void ShowInfo(const QString& message);
+    bool AskConfirm(const QString& message);
+
+private:
+    bool ensureOpen();
+
+    QString m_dbPath;
+    QString m_connectionName;
+    IMessenger* m_messenger = nullptr;
+    Clock m_clock;
+    QString m_commonSql;
+    QStringList m_commonParamNames;
+    QStringList m_commonParamValues;
+};
+
+// Short forms for the current data module.
+inline TsysData& SysData() { return TsysData::Current(); }
+inline void ShowInfo(const QString& message) { SysData().ShowInfo(message); }
+inline bool AskConfirm(const QString& message) { return SysData().AskConfirm(message); }

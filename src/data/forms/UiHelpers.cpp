@@ -1,0 +1,64 @@
+#include "data/forms/UiHelpers.h"
+
+#include "data/UnitData.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+
+void TQtMessenger::ShowInfo(const QString& message)
+{
+    QMessageBox::information(m_parent, kMessageTitle, message, QMessageBox::Ok);
+}
+
+bool TQtMessenger::AskConfirm(const QString& message)
+{
+    QMessageBox box(QMessageBox::Information, kMessageTitle, message,
+                    QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
+bool CheckEmpty(QLineEdit* edit, const QString& message)
+{
+    if (!edit->text().trimmed().isEmpty())
+        return false;
+    ShowInfo(message);
+    edit->setFocus();
+    return true;
+}
+
+bool CheckNumber(QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty()) {
+        edit->setText(QStringLiteral("0.00"));
+        return false;
+    }
+    bool ok = false;
+    QLocale().toDouble(text, &ok);
+    if (!ok)
+        text.toDouble(&ok);
+    if (ok)
+        return true;
+    edit->clear();
+    ShowInfo(QStringLiteral("数字非法！"));
+    return false;
+}
+
+void SelectComboText(QComboBox* combo, const QString& text)
+{
+    const int i = combo->findText(text, Qt::MatchExactly);
+    if (i >= 0)
+        combo->setCurrentIndex(i);
+}
+
+void FillComboPair(QComboBox* ids, QComboBox* names, const QStringList& idList, const QStringList& nameList)
+{
+    ids->clear();
+    names->clear();
+    ids->addItems(idList);
+    names->addItems(nameList);
+    ids->setCurrentIndex(idList.isEmpty() ? -1 : 0);
+    names->setCurrentIndex(nameList.isEmpty() ? -1 : 0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "data/Messenger.h"
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// Message boxes titled "信息提示" with the information icon.
+class TQtMessenger : public IMessenger {
+public:
+    explicit TQtMessenger(QWidget* parent = nullptr) : m_parent(parent) {}
+    void ShowInfo(const QString& message) override;
+    bool AskConfirm(const QString& message) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// True (after showing `message` and focusing the field) when the trimmed text is empty.
+bool CheckEmpty(QLineEdit* edit, const QString& message);
+// True when the trimmed text is a number in the user's locale. An empty text
+// becomes "0.00" silently; anything else is cleared with "数字非法！".
+bool CheckNumber(QLineEdit* edit);
+// Selects the first item whose text equals `text`; leaves the selection otherwise.
+void SelectComboText(QComboBox* combo, const QString& text);
+// Fills a visible name list and its hidden id twin, aligned by position,
+// and selects entry 0 in both.
+void FillComboPair(QComboBox* ids, QComboBox* names, const QStringList& idList, const QStringList& nameList);
