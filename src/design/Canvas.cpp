@@ -1,0 +1,42 @@
+#include "design/Canvas.h"
+
+#include <cmath>
+
+int RoundPixel(double v)
+{
+    // Halves to even, independent of the current rounding mode.
+    const double f = std::floor(v);
+    const double diff = v - f;
+    double r = f;
+    if (diff > 0.5)
+        r = f + 1;
+    else if (diff == 0.5)
+        r = std::fmod(f, 2.0) == 0 ? f : f + 1;
+    return int(r);
+}
+
+QPoint ToPixel(double x, double y) { return {RoundPixel(x), RoundPixel(y)}; }
+
+namespace {
+
+double ScreenAngle(double cx, double cy, QPoint p)
+{
+    // Screen Y grows downwards; counter-clockwise on screen is the mathematical sense with Y flipped.
+    const double a = std::atan2(cy - p.y(), p.x() - cx) * 180.0 / M_PI;
+    return a < 0 ? a + 360.0 : a;
+}
+
+} // namespace
+
+TArcSweep ArcSweep(const QRect& box, QPoint start, QPoint end)
+{
+    // The box is given by its corner points (left, top) and (right, bottom).
+    const double cx = (box.left() + box.right()) / 2.0;
+    const double cy = (box.top() + box.bottom()) / 2.0;
+    const double a0 = ScreenAngle(cx, cy, start);
+    const double a1 = ScreenAngle(cx, cy, end);
+    double span = a1 - a0;
+    if (span <= 0)
+        span += 360.0;
+    return {a0, span};
+}
