@@ -4,3 +4,7 @@
 // Each command takes the arguments after its name and returns the exit code;
 // it throws CliError for bad input.
 int CmdInit(const QStringList& args);
+int CmdAesEncrypt(const QStringList& args);
+int CmdAesDecrypt(const QStringList& args);
+int CmdHexEncrypt(const QStringList& args);
+int CmdHexDecrypt(const QStringList& args);

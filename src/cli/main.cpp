@@ -15,6 +15,10 @@ struct Command {
 
 const Command kCommands[] = {
     {"init", "init --db PATH                 create a database with the full schema and default rows", CmdInit},
+    {"aes-encrypt", "aes-encrypt [--key K] [--bits N] encipher standard input as a design document (N: 128, 192, 256)", CmdAesEncrypt},
+    {"aes-decrypt", "aes-decrypt [--key K] [--bits N] decipher a design document cipher text", CmdAesDecrypt},
+    {"hex-encrypt", "hex-encrypt [--key K]          encipher standard input as a frame template", CmdHexEncrypt},
+    {"hex-decrypt", "hex-decrypt [--key K]          decipher a frame template cipher text", CmdHexDecrypt},
 };
 
 void PrintHelp()

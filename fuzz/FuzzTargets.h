@@ -1,0 +1,7 @@
+#pragma once
+#include <QByteArrayView>
+
+// Each target feeds the input (without the selector byte) to one parser of
+// stored text. Expected rejections are caught; anything else is a finding.
+void FuzzAesDecryptHex(QByteArrayView input);
+void FuzzKeyedHexDecrypt(QByteArrayView input);
