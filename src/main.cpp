@@ -1,7 +1,21 @@
+#include "app/AppInfo.h"
+#include "app/UnitMain.h"
+#include "data/UnitData.h"
+#include "data/forms/UiHelpers.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    SetupApplication();
+
+    // The data module comes first: the main window reads the settings
+    // while it is created.
+    TQtMessenger messenger;
+    TsysData data(TsysData::DefaultDatabasePath(), &messenger);
+
+    TfrmMain frmMain;
+    frmMain.showMaximized();
+    return app.exec();
 }

@@ -150,18 +150,20 @@ void TsysData::SetCommonParam(const QString& name, const QString& value)
             m_commonParamValues[i] = value;
 }
 
-bool TsysData::ExecCommon()
+bool TsysData::ExecCommon() { return ExecCommonRows() > 0; }
+
+int TsysData::ExecCommonRows()
 {
     if (!ensureOpen())
-        return false;
+        return -1;
     QSqlQuery q(myCon());
     if (!q.prepare(m_commonSql))
-        return false;
+        return -1;
     for (int i = 0; i < m_commonParamNames.size(); ++i)
         q.bindValue(QLatin1Char(':') + m_commonParamNames[i], m_commonParamValues[i]);
     if (!q.exec())
-        return false;
-    return q.numRowsAffected() > 0;
+        return -1;
+    return q.numRowsAffected();
 }
 
 bool TsysData::InTransaction(const std::function<bool()>& work)

@@ -47,6 +47,8 @@ public:
     void SetCommonParam(const QString& name, const QString& value);
     // True when the statement affected at least one row.
     bool ExecCommon();
+    // The number of rows the statement affected; -1 when it failed.
+    int ExecCommonRows();
     // Runs `work` in one transaction; rolls back when it returns false.
     bool InTransaction(const std::function<bool()>& work);
 

@@ -1,7 +1,57 @@
-#include <QApplication>
+#include "app/AppInfo.h"
+#include "gallery/GalleryDb.h"
+#include "gallery/Shots.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <cstdio>
+
+// nuvek-gallery OUTDIR: saves a screenshot of every form as OUTDIR/<name>.png.
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return 0;
+    SetupApplication();
+    // Dates as a workshop's desktop shows them.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: nuvek-gallery OUTDIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    TGalleryDb db;
+    if (!db.IsValid()) {
+        std::fprintf(stderr, "cannot create a temporary database\n");
+        return 1;
+    }
+
+    const struct {
+        const char* name;
+        std::unique_ptr<QWidget> (*make)();
+    } shots[] = {
+        {"frmMain", ShotMain},
+        {"frmProjects", ShotProjects},
+        {"frmProAdd", ShotProAdd},
+        {"frmProEdit", ShotProEdit},
+    };
+    int failed = 0;
+    for (const auto& shot : shots) {
+        const std::unique_ptr<QWidget> form = shot.make();
+        form->show();
+        QApplication::processEvents();
+        const QString file = out.filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png"));
+        if (form->grab().save(file)) {
+            std::printf("%s\n", qPrintable(file));
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
 }

@@ -74,10 +74,13 @@ TEST_F(UnitDataTest, ExecCommonReportsAffectedRows)
     db.SetCommonParam("id", "4711");
     EXPECT_FALSE(db.ExecCommon()) << "an update that matches no row";
 
+    db.SetCommonSql("DELETE FROM wdx_scm_sup WHERE supID='4711'");
+    EXPECT_EQ(db.ExecCommonRows(), 0) << "no match is no failure";
     db.SetCommonSql("DELETE FROM wdx_scm_sup WHERE supID='1000'");
     EXPECT_TRUE(db.ExecCommon());
     db.SetCommonSql("not sql at all");
     EXPECT_FALSE(db.ExecCommon());
+    EXPECT_EQ(db.ExecCommonRows(), -1);
     EXPECT_TRUE(t.messages.infos.isEmpty()) << "commands fail silently";
 }
 

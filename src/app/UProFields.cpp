@@ -1,0 +1,112 @@
+#include "app/UProFields.h"
+
+#include "data/UnitData.h"
+#include "data/forms/UiHelpers.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* AddText(QFormLayout* form, const char* name, const QString& label)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    form->addRow(label, edit);
+    return edit;
+}
+
+QDateEdit* AddDate(QFormLayout* form, const char* name, const QString& label)
+{
+    auto* date = new QDateEdit;
+    date->setObjectName(QString::fromLatin1(name));
+    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date->setCalendarPopup(true);
+    form->addRow(label, date);
+    return date;
+}
+
+QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    row->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TfrmProFields::TfrmProFields(const QString& caption, const QString& successText, QWidget* parent)
+    : QDialog(parent), m_successText(successText)
+{
+    setWindowTitle(caption);
+
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(10);
+    txtProCode = AddText(form, "txtProCode", QStringLiteral("工程代码："));
+    txtProName = AddText(form, "txtProName", QStringLiteral("工程名称："));
+    txtCustName = AddText(form, "txtCustName", QStringLiteral("客户名称："));
+    txtLXR = AddText(form, "txtLXR", QStringLiteral("联系人："));
+    txtLXDH = AddText(form, "txtLXDH", QStringLiteral("联系电话："));
+    txtKHDZ = AddText(form, "txtKHDZ", QStringLiteral("客户地址："));
+    dt1 = AddDate(form, "dt1", QStringLiteral("开工日期："));
+    dt2 = AddDate(form, "dt2", QStringLiteral("完工日期："));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnOK = AddButton(buttons, "btnOK", QStringLiteral("确定"));
+    btnClose = AddButton(buttons, "btnClose", QStringLiteral("关闭"));
+    btnOK->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    setMinimumWidth(420);
+
+    connect(btnOK, &QPushButton::clicked, this, &TfrmProFields::OkClicked);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TProject TfrmProFields::Fields() const
+{
+    TProject p;
+    p.proCode = txtProCode->text().trimmed();
+    p.proName = txtProName->text().trimmed();
+    p.custName = txtCustName->text().trimmed();
+    p.LXR = txtLXR->text().trimmed();
+    p.LXDH = txtLXDH->text().trimmed();
+    p.KHDZ = txtKHDZ->text().trimmed();
+    p.begDt = dt1->date();
+    p.endDt = dt2->date();
+    return p;
+}
+
+void TfrmProFields::SetFields(const TProject& p)
+{
+    txtProCode->setText(p.proCode);
+    txtProName->setText(p.proName);
+    txtCustName->setText(p.custName);
+    txtLXR->setText(p.LXR);
+    txtLXDH->setText(p.LXDH);
+    txtKHDZ->setText(p.KHDZ);
+    dt1->setDate(p.begDt);
+    dt2->setDate(p.endDt);
+}
+
+void TfrmProFields::OkClicked()
+{
+    if (CheckEmpty(txtProCode, QStringLiteral("请输入工程代码！！")))
+        return;
+    if (CheckEmpty(txtProName, QStringLiteral("请输入工程名称！！")))
+        return;
+    if (!Store(Fields()))
+        return;
+    ShowInfo(m_successText);
+    accept();
+}

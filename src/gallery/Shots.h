@@ -1,0 +1,10 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+// One function per form: it builds the form with sample content, ready to be
+// shown and grabbed. The database of TGalleryDb is current while they run.
+std::unique_ptr<QWidget> ShotMain();
+std::unique_ptr<QWidget> ShotProjects();
+std::unique_ptr<QWidget> ShotProAdd();
+std::unique_ptr<QWidget> ShotProEdit();
