@@ -150,7 +150,7 @@ bool IsPresent(const QSqlDatabase& db)
     return db.tables().contains(QStringLiteral("wdx_Project"), Qt::CaseInsensitive);
 }
 
-QString Create(QSqlDatabase& db)
+QString Create(QSqlDatabase& db, const std::function<QString(QSqlDatabase&)>& seed)
 {
     if (!db.transaction())
         return db.lastError().text();
@@ -158,6 +158,13 @@ QString Create(QSqlDatabase& db)
     for (const QString& statement : CreateStatements()) {
         if (!q.exec(statement)) {
             const QString error = q.lastError().text() + QStringLiteral(" in: ") + statement;
+            db.rollback();
+            return error;
+        }
+    }
+    if (seed) {
+        const QString error = seed(db);
+        if (!error.isEmpty()) {
             db.rollback();
             return error;
         }

@@ -2,6 +2,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The database schema: every table, the two costing views and the default
 // rows of the one-row settings tables.
@@ -27,8 +28,9 @@ QStringList CreateStatements();
 // True when `db` already holds the schema.
 bool IsPresent(const QSqlDatabase& db);
 
-// Creates the schema and default rows in one transaction. Returns an error
-// text, empty on success.
-QString Create(QSqlDatabase& db);
+// Creates the schema and default rows, then runs `seed` (built-in rows of
+// other subsystems), all in one transaction. Returns an error text, empty on
+// success.
+QString Create(QSqlDatabase& db, const std::function<QString(QSqlDatabase&)>& seed = {});
 
 } // namespace Schema

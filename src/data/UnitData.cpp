@@ -39,10 +39,11 @@ QString ValueText(const QVariant& v)
 
 } // namespace
 
-TsysData::TsysData(const QString& dbPath, IMessenger* messenger)
+TsysData::TsysData(const QString& dbPath, IMessenger* messenger, Seeder seed)
     : m_dbPath(dbPath),
       m_connectionName(QStringLiteral("nuvek-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_messenger(messenger)
+      m_messenger(messenger),
+      m_seed(std::move(seed))
 {
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName).setDatabaseName(dbPath);
     g_current = this;
@@ -87,7 +88,7 @@ bool TsysData::ensureOpen()
     if (!db.open())
         return false;
     if (!Schema::IsPresent(db)) {
-        const QString error = Schema::Create(db);
+        const QString error = Schema::Create(db, m_seed);
         if (!error.isEmpty()) {
             qWarning("database schema could not be created: %s", qPrintable(error));
             db.close();

@@ -15,10 +15,13 @@
 class TsysData {
 public:
     using Clock = std::function<QDateTime()>;
+    // Adds built-in rows to a database just created; returns an error text,
+    // empty on success.
+    using Seeder = std::function<QString(QSqlDatabase&)>;
 
     // Opens (creating with the full schema and default rows when missing)
-    // the database at `dbPath`.
-    explicit TsysData(const QString& dbPath, IMessenger* messenger = nullptr);
+    // the database at `dbPath`. `seed` fills a newly created database.
+    explicit TsysData(const QString& dbPath, IMessenger* messenger = nullptr, Seeder seed = {});
     ~TsysData();
     TsysData(const TsysData&) = delete;
     TsysData& operator=(const TsysData&) = delete;
@@ -72,6 +75,7 @@ private:
     QString m_dbPath;
     QString m_connectionName;
     IMessenger* m_messenger = nullptr;
+    Seeder m_seed;
     Clock m_clock;
     QString m_commonSql;
     QStringList m_commonParamNames;

@@ -2,6 +2,7 @@
 #include "data/Schema.h"
 #include "data/UnitData.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +135,32 @@ TEST(SchemaFile, ExistingDatabaseKeepsItsRows)
     TsysData db(path, &messages);
     EXPECT_EQ(db.OpenQuery("SELECT * FROM wdx_scm_sup").RecordCount(), 1);
     EXPECT_EQ(db.OpenQuery("SELECT * FROM wdx_dsgn_SysSet").RecordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SchemaSeed, RunsOnceForANewDatabaseAndRollsBackOnError)
+{
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    int runs = 0;
+    const auto seed = [&](QSqlDatabase& db) {
+        ++runs;
+        QSqlQuery(db).exec("INSERT INTO wdx_dsgn_Tkdy(GJName,cateID) VALUES('矩形',1)");
+        return QString();
+    };
+    const QString path = dir.filePath("a.mdb");
+    { TsysData db(path, &messages, seed); }
+    TsysData db(path, &messages, seed);
+    EXPECT_EQ(runs, 1) << "an existing database is not seeded again";
+    EXPECT_EQ(db.OpenQuery("SELECT * FROM wdx_dsgn_Tkdy").RecordCount(), 1);
+
+    const QString broken = dir.filePath("b.mdb");
+    TsysData failing(broken, &messages, [](QSqlDatabase&) { return QString("no templates"); });
+    EXPECT_FALSE(failing.OpenQuery("SELECT * FROM wdx_Project").IsOpen())
+        << "a failed seed leaves no half-made schema";
 }
 
 } // namespace
