@@ -13,7 +13,8 @@ TLine ScaleLine(const TLine& line, double dv, double posX, double posY)
     if (IsArc(line)) {
         s.Arc.H = line.Arc.H / dv;
         s.Arc.R = line.Arc.R / dv;
-        s.Arc.O = ScalePoint(line.Arc.O, dv, posX, posY);
+        if (line.Arc.O != NoPoint)
+            s.Arc.O = ScalePoint(line.Arc.O, dv, posX, posY);
     }
     return s;
 }
@@ -22,8 +23,9 @@ namespace {
 
 QPoint Px(TPointF p) { return ToPixel(p.X, p.Y); }
 
-// An arc whose centre was never set gets it from its chord and bulge.
-TLine WithCentre(const TLine& arc)
+} // namespace
+
+TLine WithArcCentre(const TLine& arc)
 {
     TLine a = arc;
     if (a.Arc.O == NoPoint || a.Arc.R <= 0) {
@@ -33,11 +35,9 @@ TLine WithCentre(const TLine& arc)
     return a;
 }
 
-} // namespace
-
 TArcPixels ArcPixels(const TLine& arc)
 {
-    const TLine a = WithCentre(arc);
+    const TLine a = WithArcCentre(arc);
     const TPointF o = a.Arc.O;
     const double r = a.Arc.R;
     return {QRect(Px({o.X - r, o.Y - r}), Px({o.X + r, o.Y + r})), Px(a.P1), Px(a.P2)};
@@ -45,10 +45,39 @@ TArcPixels ArcPixels(const TLine& arc)
 
 void DrawBarPolygon(TCanvas& c, const TLine& outer, const TLine& inner, const QColor& fill)
 {
-    c.SetPen(DrawColour::Black);
+    DrawFilledPolygon(c, {outer.P1, outer.P2, inner.P2, inner.P1}, DrawColour::Black, fill);
+}
+
+void DrawFilledPolygon(TCanvas& c, const QVector<TPointF>& points, const QColor& pen, const QColor& fill)
+{
+    QVector<QPoint> pixels;
+    pixels.reserve(points.size());
+    for (const TPointF& p : points)
+        pixels.append(Px(p));
+    c.SetPen(pen);
     c.SetBrush(fill);
-    c.Polygon({Px(outer.P1), Px(outer.P2), Px(inner.P2), Px(inner.P1)});
+    c.Polygon(pixels);
     c.ResetPenAndBrush();
+}
+
+void DrawFilledRegion(TCanvas& c, const TRegion& region, const QColor& colour)
+{
+    if (region.isEmpty())
+        return;
+    QVector<TPointF> starts;
+    for (const TLine& line : region)
+        starts.append(line.P1);
+    DrawFilledPolygon(c, starts, colour, colour);
+    // Each arc adds the segment between its chord and its bulge.
+    for (const TLine& line : region) {
+        if (!(line.Arc.H > 0))
+            continue;
+        const TArcPixels a = ArcPixels(line);
+        c.SetPen(colour);
+        c.SetBrush(colour);
+        c.Chord(a.Box, a.Start, a.End);
+        c.ResetPenAndBrush();
+    }
 }
 
 void DrawArcBar(TCanvas& c, const TLine& outer, const TLine& inner)

@@ -17,14 +17,19 @@ inline const QColor CouplingBar(41, 115, 184);
 enum TDimOrientation { DimHorizontal = 1, DimVertical = 2 };
 
 // Model millimetres to pixels: X / dv + posX, Y / dv + posY, radii and
-// bulges divided by dv, angles kept. The result is still fractional; the
-// primitives below round when they draw.
+// bulges divided by dv, angles kept; an arc centre left unset stays unset.
+// The result is still fractional; the primitives below round when they draw.
 TPointF ScalePoint(TPointF p, double dv, double posX, double posY);
 TLine ScaleLine(const TLine& line, double dv, double posX, double posY);
 
 // The primitives take pixel coordinates and leave the pen black, solid,
 // width 1 and the brush white.
 void DrawBarPolygon(TCanvas& c, const TLine& outer, const TLine& inner, const QColor& fill);
+// A polygon in the fill colour outlined by the pen colour.
+void DrawFilledPolygon(TCanvas& c, const QVector<TPointF>& points, const QColor& pen, const QColor& fill);
+// A closed outline filled in one colour, pen included: the polygon through
+// the lines' start points plus the chord of every arc line.
+void DrawFilledRegion(TCanvas& c, const TRegion& region, const QColor& colour);
 void DrawArcBar(TCanvas& c, const TLine& outer, const TLine& inner);
 void DrawStyledLine(TCanvas& c, TPointF p, TPointF q, const QColor& colour, TPenStyle style, int width);
 void DrawStyledArc(TCanvas& c, const TLine& arc, TPenStyle style, const QColor& colour, int width);
@@ -45,3 +50,6 @@ struct TArcPixels {
     QPoint End;
 };
 TArcPixels ArcPixels(const TLine& arc);
+// The arc with its centre and radius taken from its chord and bulge when
+// they were never set.
+TLine WithArcCentre(const TLine& arc);

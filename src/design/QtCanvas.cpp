@@ -3,6 +3,20 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+QFont DrawingFont()
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(12);
+    return font;
+}
+
+TQtCanvas::TQtCanvas(QPainter& painter, const QFont& font) : m_painter(painter), m_painterFont(painter.font())
+{
+    m_painter.setFont(font);
+}
+
+TQtCanvas::~TQtCanvas() { m_painter.setFont(m_painterFont); }
+
 void TQtCanvas::applyPen(bool fill)
 {
     QPen pen(PenColour());

@@ -1,12 +1,24 @@
 #pragma once
 #include "design/Canvas.h"
 
+#include <QFont>
+
 class QPainter;
 
-// Paints onto a QPainter (a widget, an image or a printer page).
+// The font of every text in window drawings: a face with Chinese glyphs, at
+// a pixel size that keeps dimension labels legible at editor scale and still
+// fits the opening symbols of a thumbnail.
+QFont DrawingFont();
+
+// Paints onto a QPainter (a widget, an image or a printer page). The painter
+// draws texts in `font` while the canvas lives and gets its own font back
+// afterwards.
 class TQtCanvas : public TCanvas {
 public:
-    explicit TQtCanvas(QPainter& painter) : m_painter(painter) {}
+    explicit TQtCanvas(QPainter& painter, const QFont& font = DrawingFont());
+    ~TQtCanvas() override;
+    TQtCanvas(const TQtCanvas&) = delete;
+    TQtCanvas& operator=(const TQtCanvas&) = delete;
 
     void DrawLine(QPoint from, QPoint to) override;
     void Polygon(const QVector<QPoint>& points) override;
@@ -20,4 +32,5 @@ private:
     void applyPen(bool fill);
 
     QPainter& m_painter;
+    QFont m_painterFont;
 };

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class TCanvas;
+
 // A composite window: an overall rectangle divided by plain lines and by
 // coupling bars into rectangles, with one single window in each taken
 // rectangle. The composite owns its windows; copying a composite copies them.
@@ -95,6 +97,17 @@ public:
     // "600.0": _h × _y / f_endY.
     QString GetHSize(double _x, double _y, int _h) const;
     QString GetVSize(double _x, double _y, int _w) const;
+
+    // ---- dimension chains and drawing -------------------------------------
+
+    // The composite's chains: the vertical one along the largest ex, broken
+    // at every rectangle's py and ey; the horizontal one along the largest
+    // ey, broken at every px and ex.
+    FLines GetDemoVLine() const;
+    FLines GetDemoHLine() const;
+    // Rectangles, coupling bars, chains and windows with the origin at pixel
+    // _ps, dv mm per pixel. Defined with the drawing code in src/design.
+    void Draw(TCanvas& _canvas, TPointF _ps, double dv, bool _drawBZ, int _blColor) const;
 
 private:
     // A rectangle is selected and the point lies strictly inside it.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TCanvas;
+
 // One window or door: an outer frame on a closed outline, mullions dividing
 // the frame's clear opening into glazing regions, and sash groups filling
 // regions. The window owns all its bars, regions and groups; copying a
@@ -101,6 +103,22 @@ public:
     // window.
     QString GetWPercent(double _X) const;
     QString GetHPercent(double _Y) const;
+
+    // ---- dimension chains and drawing -------------------------------------
+
+    // Consecutive segments of one chain: the vertical chain along x = f_W,
+    // the horizontal one along y = f_H. The first pair breaks at the centres
+    // of horizontal (vertical) mullions and ends at f_H (f_W); the second
+    // pair breaks at the frame bars' start points and the mullion centres.
+    FLines GetDemoVLine() const;
+    FLines GetDemoHLine() const;
+    FLines GetDemoVLine2() const;
+    FLines GetDemoHLine2() const;
+    // Elevation drawing with the origin at pixel (_posX, _posY), dv mm per
+    // pixel; glass light blue for _blColor 0, white otherwise. Defined with
+    // the drawing code in src/design.
+    void Draw(TCanvas& _canvas, int _posX, int _posY, double dv, bool _drawBZ, bool _hasWkPrm,
+              bool _bzIsNum, int _blColor) const;
 
 private:
     // Joins the unjoined bars of WK and builds the first region from the

@@ -1,0 +1,110 @@
+// Elevation drawing of one window: glass and sashes first, then the frame
+// and the mullions over their edges, then the selection and the dimensions.
+#include "design/BarDraw.h"
+#include "design/DimensionChain.h"
+#include "design/DrawBase.h"
+#include "design/OpeningSymbols.h"
+#include "model/Windoor.h"
+
+namespace {
+
+// Model millimetres to pixels for one drawing.
+struct TWindowScale {
+    double dv;
+    double posX;
+    double posY;
+
+    TLine Line(const TLine& line) const { return ScaleLine(line, dv, posX, posY); }
+    TBar Bar(const TBar& bar) const { return ScaleBar(bar, dv, posX, posY); }
+    TRegion Region(const TRegion& region) const
+    {
+        TRegion s;
+        s.reserve(region.size());
+        for (const TLine& line : region)
+            s.append(Line(line));
+        return s;
+    }
+};
+
+// An unchosen bead profile ("-1") leaves its bar out of the drawing.
+bool IsDrawnBead(const TBar& bead) { return bead.XC.ID != QLatin1String("-1"); }
+
+// Blade lines between the blades of the first louver fill; its Count blades
+// leave Count - 1 lines.
+void DrawLouver(TCanvas& c, const TMBS& fills, const TWindowScale& s)
+{
+    if (fills.isEmpty())
+        return;
+    const TMB& mb = fills.first();
+    const double pitch = mb.XC.Width / s.dv;
+    const TPointF p1 = ScalePoint(mb.P1, s.dv, s.posX, s.posY);
+    const TPointF p2 = ScalePoint(mb.P2, s.dv, s.posX, s.posY);
+    for (int k = 1; k < mb.Count; ++k) {
+        if (mb.LayType == 1)
+            DrawStyledLine(c, {p1.X, p1.Y + k * pitch}, {p2.X, p1.Y + k * pitch}, DrawColour::Black,
+                           TPenStyle::Solid, 1);
+        else if (mb.LayType == 2)
+            DrawStyledLine(c, {p1.X + k * pitch, p1.Y}, {p1.X + k * pitch, p2.Y}, DrawColour::Black,
+                           TPenStyle::Solid, 1);
+    }
+}
+
+void DrawShan(TCanvas& c, const TShan& shan, TShanType type, const TWindowScale& s,
+              const QColor& glass)
+{
+    const TRegion outline = s.Region(shan.Region);
+    if (!outline.isEmpty()) {
+        DrawFilledRegion(c, outline, glass);
+        DrawOpeningSymbol(c, type, shan.OpenDir, PixelBox(outline));
+    }
+    for (const TBar& bead : shan.YT) {
+        if (IsDrawnBead(bead))
+            DrawBar(c, s.Bar(bead), DrawColour::White);
+    }
+    for (const TBar& bar : shan.SK)
+        DrawBar(c, s.Bar(bar), DrawColour::White);
+    for (const TBar& bar : shan.ST)
+        DrawBar(c, s.Bar(bar), DrawColour::White);
+    DrawLouver(c, shan.MB, s);
+}
+
+}  // namespace
+
+void TWindoor::Draw(TCanvas& _canvas, int _posX, int _posY, double dv, bool _drawBZ,
+                    bool _hasWkPrm, bool _bzIsNum, int _blColor) const
+{
+    // An empty view gives no positive scale.
+    if (!(dv > 0))
+        return;
+    const TWindowScale s{dv, double(_posX), double(_posY)};
+    const QColor glass = _blColor == 0 ? DrawColour::Glass : DrawColour::White;
+
+    for (const WdxShan& group : SS) {
+        const bool hasRegion = group.RIndex >= 0 && group.RIndex < f_Regions.size()
+                               && !f_Regions[group.RIndex].isEmpty();
+        for (const TShan& shan : group.Shans) {
+            DrawShan(_canvas, shan, group.ShuX.ShanType, s, glass);
+            if (!shan.ST.isEmpty() && hasRegion)
+                DrawDividedSashSymbol(_canvas, group.ShuX.ShanType, shan.OpenDir,
+                                      PixelBox(s.Region(f_Regions[group.RIndex])));
+        }
+    }
+
+    for (const TBar& bar : WK)
+        DrawBar(_canvas, s.Bar(bar), DrawColour::White);
+    for (qsizetype i = 0; i < TS.size(); ++i)
+        DrawMullion(_canvas, s.Bar(TS[i]), i == f_Ti ? DrawColour::Green : DrawColour::White);
+
+    if (f_Ri >= 0 && f_Ri < f_Regions.size()) {
+        for (const TLine& line : f_Regions[f_Ri])
+            DrawStyledEdge(_canvas, s.Line(line), TPenStyle::Dot, DrawColour::Red, 1);
+    }
+
+    if (!_drawBZ)
+        return;
+    const TPointF origin{s.posX, s.posY};
+    DrawDimensionChain(_canvas, _hasWkPrm ? GetDemoVLine2() : GetDemoVLine(), DimVertical, dv, origin,
+                       {_bzIsNum, QStringLiteral("H"), f_H});
+    DrawDimensionChain(_canvas, _hasWkPrm ? GetDemoHLine2() : GetDemoHLine(), DimHorizontal, dv, origin,
+                       {_bzIsNum, QStringLiteral("W"), f_W});
+}

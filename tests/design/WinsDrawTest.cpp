@@ -1,0 +1,113 @@
+#include "design/DrawBase.h"
+
+#include "DrawTestWindows.h"
+
+#include <gtest/gtest.h>
+
+using namespace drawtest;
+
+namespace {
+
+// 2400 × 1500 split by a 60 mm coupling bar centred on x 1200 into the
+// rectangles 0..1170 and 1230..2400; a 1170 × 1500 window in each listed
+// rectangle. At 5 mm per pixel from (10, 10) the rectangles cover x 10..244
+// and 256..490, y 10..310.
+TWins Coupled(std::initializer_list<int> windowRects)
+{
+    TWins wins;
+    wins.f_endX = wins.f_width = 2400;
+    wins.f_endY = wins.f_height = 1500;
+    wins.Add({false, 0, 0, 2400, 1500});
+    wins.SelRect(1200, 750);
+    wins.AddVPjl(TXC{60, QStringLiteral("pjl")}, 1200, 750);
+    for (int rect : windowRects) {
+        TWindoor win = FramedWindow(1170, 1500);
+        win.f_Index = rect;
+        wins.SelRect(rect == 0 ? 600 : 1800, 750);
+        wins.AddWin(win);
+    }
+    return wins;
+}
+
+TRecordingCanvas DrawComposite(const TWins& wins, bool drawBZ = true, TPointF ps = {10, 10})
+{
+    TRecordingCanvas c;
+    wins.Draw(c, ps, 5, drawBZ, 0);
+    return c;
+}
+
+QStringList Labels(const TRecordingCanvas& c)
+{
+    QStringList out;
+    for (const auto& t : c.Texts())
+        out << QStringLiteral("%1 %2 %3").arg(t.points[0].x()).arg(t.points[0].y()).arg(t.text);
+    return out;
+}
+
+}  // namespace
+
+TEST(WinsDraw, RectanglesThenCouplingBarThenWindows)
+{
+    const QStringList trace = DrawComposite(Coupled({0, 1}), false).Trace();
+    ASSERT_GE(trace.size(), 4);
+    EXPECT_EQ(trace.mid(0, 3), (QStringList{
+                                   "rect 10 10 244 310 pen=#008080 brush=#ffffff style=dot",
+                                   "rect 256 10 490 310 pen=#008080 brush=#ffffff style=dot",
+                                   "rect 244 10 256 310 pen=#2973b8 brush=#2973b8 style=solid",
+                               }));
+    EXPECT_EQ(trace[3], "polygon pen=#000000 brush=#ffffff 10,10 10,310 22,298 22,22") << "first window";
+    EXPECT_TRUE(trace.contains("polygon pen=#000000 brush=#ffffff 256,10 256,310 268,298 268,22"))
+        << "second window at its rectangle";
+}
+
+// One window carries its own dimensions; otherwise the composite is measured
+// and its windows are not.
+TEST(WinsDraw, DimensionsOfTheCompositeOrOfItsOneWindow)
+{
+    const QStringList composite{"492 160 1500", "127 315 1170", "250 315 60", "373 315 1170",
+                                "250 335 2400"};
+    const struct {
+        std::initializer_list<int> windows;
+        QStringList labels;
+    } cases[] = {
+        {{}, composite},
+        {{1}, {"492 160 1500", "373 315 1170"}},
+        {{0, 1}, composite},
+    };
+    for (const auto& c : cases) {
+        const TWins wins = Coupled(c.windows);
+        EXPECT_EQ(Labels(DrawComposite(wins)), c.labels) << c.windows.size() << " windows";
+        EXPECT_TRUE(DrawComposite(wins, false).Texts().isEmpty());
+    }
+}
+
+TEST(WinsDraw, FractionalOriginRoundsHalvesToEven)
+{
+    const TWins wins = Coupled({0, 1});
+    EXPECT_EQ(DrawComposite(wins, true, {10.5, 9.5}).Trace(), DrawComposite(wins).Trace());
+}
+
+TEST(WinsDraw, SelectedRectangleIsOutlinedLast)
+{
+    TWins wins = Coupled({0, 1});
+    wins.SelRect(1800, 750);
+    ASSERT_EQ(wins.f_Index, 1);
+    const QStringList trace = DrawComposite(wins, false).Trace();
+    EXPECT_EQ(trace.mid(trace.size() - 4), (QStringList{
+                                               "line 256 10 490 10 pen=#ff0000 width=1 style=dot",
+                                               "line 490 10 490 310 pen=#ff0000 width=1 style=dot",
+                                               "line 490 310 256 310 pen=#ff0000 width=1 style=dot",
+                                               "line 256 310 256 10 pen=#ff0000 width=1 style=dot",
+                                           }));
+}
+
+TEST(WinsDraw, NothingAtANonPositiveScale)
+{
+    const TWins wins = Coupled({0, 1});
+    for (double dv : {0.0, -5.0}) {
+        TRecordingCanvas c;
+        wins.Draw(c, {10, 10}, dv, true, 0);
+        wins.f_wins.front()->Draw(c, 10, 10, dv, true, false, true, 0);
+        EXPECT_TRUE(c.Primitives().isEmpty()) << dv;
+    }
+}
