@@ -9,8 +9,10 @@ namespace {
 // Indexed by the first input byte. Append new targets at the end so that
 // saved corpora keep reaching the target they were found for.
 constexpr void (*kTargets[])(QByteArrayView) = {
-    FuzzAesDecryptHex,   // 0
-    FuzzKeyedHexDecrypt, // 1
+    FuzzAesDecryptHex,     // 0
+    FuzzKeyedHexDecrypt,   // 1
+    FuzzLoadWinsXml,       // 2
+    FuzzReadFrameTemplate, // 3
 };
 
 } // namespace

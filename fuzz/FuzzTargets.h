@@ -5,3 +5,5 @@
 // stored text. Expected rejections are caught; anything else is a finding.
 void FuzzAesDecryptHex(QByteArrayView input);
 void FuzzKeyedHexDecrypt(QByteArrayView input);
+void FuzzLoadWinsXml(QByteArrayView input);
+void FuzzReadFrameTemplate(QByteArrayView input);

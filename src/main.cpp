@@ -2,6 +2,7 @@
 #include "app/UnitMain.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
+#include "design/FrameTemplateSeed.h"
 
 #include <QApplication>
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     // The data module comes first: the main window reads the settings
     // while it is created.
     TQtMessenger messenger;
-    TsysData data(TsysData::DefaultDatabasePath(), &messenger);
+    TsysData data(TsysData::DefaultDatabasePath(), &messenger, BuiltinFrameTemplateSeeder());
 
     TfrmMain frmMain;
     frmMain.showMaximized();

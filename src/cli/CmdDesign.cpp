@@ -1,0 +1,64 @@
+#include "cli/CliArgs.h"
+#include "cli/CliImage.h"
+#include "cli/Commands.h"
+#include "cli/WindowRecipe.h"
+#include "design/RecordingCanvas.h"
+#include "storage/AesCipher.h"
+#include "storage/CipherKeys.h"
+#include "storage/WinDrawXml.h"
+#include "storage/WinSave.h"
+
+#include <QSize>
+#include <QStringDecoder>
+
+namespace {
+
+void WriteLine(const QString& text)
+{
+    WriteStdout((text + QLatin1Char('\n')).toUtf8());
+}
+
+// A design document from standard input: plain XML as build-window prints
+// it, or the cipher text stored in the database.
+QString ReadDesignDocument()
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = QString(utf8.decode(ReadStdin())).trimmed();
+    if (utf8.hasError())
+        throw CliError(QStringLiteral("standard input is not UTF-8 text"));
+    if (text.startsWith(QLatin1Char('<')))
+        return text;
+    return AesDecryptHex(text, LoadCipherKeys(CipherKeysIniPath()).designKey);
+}
+
+} // namespace
+
+int CmdBuildWindow(const QStringList& args)
+{
+    const CliArgs a(args, {QStringLiteral("encrypted")});
+    const TWins wins = BuildWindowRecipe(ReadStdin());
+    WriteLine(a.has(QStringLiteral("encrypted")) ? SaveWinsXml(wins, LoadCipherKeys(CipherKeysIniPath()))
+                                                 : WinsToXml(wins));
+    return 0;
+}
+
+int CmdRender(const QStringList& args)
+{
+    const CliArgs a(args, {QStringLiteral("dims"), QStringLiteral("colorless"), QStringLiteral("trace")});
+    const bool dims = a.has(QStringLiteral("dims"));
+    // The drawing needs more room than the margin it leaves.
+    const int size = ImageSizeOption(a, dims ? 60 : 8);
+    const int blColor = a.has(QStringLiteral("colorless")) ? 1 : 0;
+    const bool trace = a.has(QStringLiteral("trace"));
+    const QString out = trace ? QString() : a.required(QStringLiteral("out"));
+    const QString document = ReadDesignDocument();
+    if (trace) {
+        TRecordingCanvas canvas;
+        DrawWinsXml(canvas, QSize(size, size), document, blColor, dims);
+        for (const QString& line : canvas.Trace())
+            WriteLine(line);
+        return 0;
+    }
+    SavePngDrawing(out, size, [&](TCanvas& canvas) { DrawWinsXml(canvas, QSize(size, size), document, blColor, dims); });
+    return 0;
+}

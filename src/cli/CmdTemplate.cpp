@@ -1,0 +1,81 @@
+#include "cli/CliArgs.h"
+#include "cli/CliImage.h"
+#include "cli/Commands.h"
+#include "data/Schema.h"
+#include "data/UnitData.h"
+#include "design/FrameTemplate.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// The decoded document of template --id in the database --db.
+QString TemplateDocument(const CliArgs& a)
+{
+    const QString path = a.required(QStringLiteral("db"));
+    const QString id = a.required(QStringLiteral("id"));
+    bool ok = false;
+    id.toInt(&ok);
+    if (!ok)
+        throw CliError(QStringLiteral("--id is not a whole number: %1").arg(id));
+    // Opening a missing file would create an empty database in its place.
+    if (!QFileInfo::exists(path))
+        throw CliError(QStringLiteral("%1 does not exist").arg(path));
+    TsysData db(path);
+    if (!Schema::IsPresent(db.myCon()))
+        throw CliError(QStringLiteral("%1 is not a nuvek database").arg(path));
+    const TResultSet rs = db.OpenQuery(QStringLiteral("SELECT GJPath FROM wdx_dsgn_Tkdy WHERE GJID=:id"), {{QStringLiteral("id"), id}});
+    if (rs.IsEmpty())
+        throw CliError(QStringLiteral("there is no frame template %1").arg(id));
+    return DecodeFrameTemplate(rs.Value(0, 0), LoadCipherKeys(CipherKeysIniPath()));
+}
+
+struct TFit {
+    double s = 1;
+    double dx = 0;
+    double dy = 0;
+};
+
+// Scale and offsets that put the whole outline, arc bulges included, inside
+// the image with `margin` pixels to spare on every side.
+TFit FitTemplate(const QString& document, int size, int margin)
+{
+    const TRegion lines = ReadFrameTemplate(document, 1, 0, 0).Region();
+    if (lines.isEmpty())
+        return {};
+    QVector<TPointF> points;
+    for (const TLine& line : lines) {
+        points << line.P1 << line.P2;
+        if (line.Arc.H > 0 && GetArcMidPoint(line) != NoPoint)
+            points << GetArcMidPoint(line);
+    }
+    const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(), [](TPointF a, TPointF b) { return a.X < b.X; });
+    const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(), [](TPointF a, TPointF b) { return a.Y < b.Y; });
+    const double extent = std::max(maxX->X - minX->X, maxY->Y - minY->Y);
+    const double s = extent > 0 ? (size - 2 * margin) / extent : 1;
+    return {s, margin - minX->X * s, margin - minY->Y * s};
+}
+
+} // namespace
+
+int CmdTemplate(const QStringList& args)
+{
+    WriteStdout((TemplateDocument(CliArgs(args)) + QLatin1Char('\n')).toUtf8());
+    return 0;
+}
+
+int CmdRenderTemplate(const QStringList& args)
+{
+    const CliArgs a(args, {QStringLiteral("notes")});
+    const bool notes = a.has(QStringLiteral("notes"));
+    // The size parameters are drawn 10 pixels in from the top and left edges,
+    // their labels before them.
+    const int margin = notes ? 30 : 2;
+    const int size = ImageSizeOption(a, 2 * margin + 8);
+    const QString out = a.required(QStringLiteral("out"));
+    const QString document = TemplateDocument(a);
+    const TFit fit = FitTemplate(document, size, margin);
+    SavePngDrawing(out, size, [&](TCanvas& canvas) { DrawFrameTemplate(canvas, document, fit.s, fit.dx, fit.dy, notes); });
+    return 0;
+}

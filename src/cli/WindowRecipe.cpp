@@ -1,0 +1,321 @@
+#include "cli/WindowRecipe.h"
+
+#include "cli/CliArgs.h"
+#include "cli/RecipeValue.h"
+#include "storage/WinNames.h"
+#include "storage/WinSave.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+TXC Profile(const TRecipeValue& v)
+{
+    v.AllowKeys({"id", "width"});
+    return TXC{v.Number("width"), v.Text("id")};
+}
+
+TXCS Profiles(const QVector<TRecipeValue>& items)
+{
+    TXCS list;
+    for (const TRecipeValue& item : items)
+        list.append(Profile(item));
+    return list;
+}
+
+TInsertType Insert(const TRecipeValue& joints, const char* key)
+{
+    if (!joints.Has(key))
+        return D45;
+    const TRecipeValue v = joints.At(key);
+    const std::optional<TInsertType> type = InsertTypeFromName(v.Text());
+    if (!type)
+        v.Fail(QStringLiteral("\"%1\" is not D45, D90SYH or D90HYS").arg(v.Text()));
+    return *type;
+}
+
+TRegion Outline(const TRecipeValue& r, double W, double H)
+{
+    if (!r.Has("outline"))
+        return MakeRectRegion(0, 0, W, H);
+    TRegion outline;
+    for (const TRecipeValue& v : r.At("outline").Items()) {
+        v.AllowKeys({"x1", "y1", "x2", "y2", "h", "has"});
+        outline.append(MakeArcLine({v.Number("x1"), v.Number("y1")}, {v.Number("x2"), v.Number("y2")},
+                                   v.Number("h", 0), v.Bool("has", true)));
+    }
+    if (outline.size() < 2)
+        r.At("outline").Fail(QStringLiteral("an outline needs at least two lines"));
+    return outline;
+}
+
+TXCS FrameProfiles(const TRecipeValue& r, const TRegion& outline)
+{
+    const qsizetype sides = std::count_if(outline.begin(), outline.end(), [](const TLine& l) { return l.IsHas; });
+    if (sides == 0)
+        r.At("outline").Fail(QStringLiteral("no line of the outline carries a frame bar"));
+    TXCS profiles = Profiles(r.At("frame").Items());
+    if (profiles.size() == 1)
+        profiles = TXCS(sides, profiles.first());
+    if (profiles.size() != sides)
+        r.At("frame").Fail(QStringLiteral("%1 profiles for %2 frame sides").arg(profiles.size()).arg(sides));
+    return profiles;
+}
+
+class TWindowBuilder {
+public:
+    explicit TWindowBuilder(TWindoor& win) : m_win(win) {}
+
+    void Run(const TRecipeValue& op)
+    {
+        const QString name = op.Text("op");
+        if (name == QLatin1String("mullion"))
+            Mullion(op);
+        else if (name == QLatin1String("sash"))
+            Sash(op);
+        else if (name == QLatin1String("select"))
+            Select(op);
+        else if (name == QLatin1String("delete-sash"))
+            DeleteSash(op);
+        else if (name == QLatin1String("delete-mullion"))
+            DeleteMullion(op);
+        else if (name == QLatin1String("move-mullion"))
+            MoveMullion(op);
+        else if (name == QLatin1String("rebuild"))
+            Rebuild(op);
+        else
+            op.At("op").Fail(QStringLiteral("unknown window operation \"%1\"").arg(name));
+    }
+
+private:
+    int Region(const TRecipeValue& op) const
+    {
+        const int region = op.Integer("region");
+        if (region < 0 || region > m_win.GetFGHigh())
+            op.At("region").Fail(QStringLiteral("there is no region %1").arg(region));
+        return region;
+    }
+
+    void Mullion(const TRecipeValue& op)
+    {
+        op.AllowKeys({"op", "x1", "y1", "x2", "y2", "profile", "region", "false"});
+        if (!m_win.SS.isEmpty())
+            op.Fail(QStringLiteral("a mullion cannot be added once the window has sashes"));
+        const qsizetype before = m_win.TS.size();
+        m_win.AddTing(op.Number("x1"), op.Number("y1"), op.Number("x2"), op.Number("y2"),
+                      Profile(op.At("profile")), Region(op), op.Bool("false", false));
+        if (m_win.TS.size() == before)
+            op.Fail(QStringLiteral("the mullion does not cross its region"));
+    }
+
+    void Sash(const TRecipeValue& op)
+    {
+        op.AllowKeys({"op", "region", "type", "avgDv", "clK", "clT", "clYt", "clMb", "screen", "glass"});
+        const int region = Region(op);
+        if (std::any_of(m_win.SS.cbegin(), m_win.SS.cend(), [&](const WdxShan& g) { return g.RIndex == region; }))
+            op.At("region").Fail(QStringLiteral("region %1 already holds a sash group").arg(region));
+        const std::optional<TShanType> type = ShanTypeFromName(op.Text("type"));
+        if (!type)
+            op.At("type").Fail(QStringLiteral("unknown sash kind \"%1\"").arg(op.Text("type")));
+        TShSh screen;
+        if (op.Has("screen")) {
+            const TXCS four = Profiles(op.Items("screen"));
+            if (four.size() != 4)
+                op.At("screen").Fail(QStringLiteral("expected four profiles (top, bottom, left, right)"));
+            screen = TShSh{four[0], four[1], four[2], four[3]};
+        }
+        TFaBolis glass;
+        for (const TRecipeValue& g : op.Items("glass")) {
+            g.AllowKeys({"id", "bh", "cateID"});
+            glass.append(TFaBoli{g.Text("id"), g.Text("bh", {}), g.Text("cateID", {}), {}});
+        }
+        m_win.AddShan({*type, op.Number("avgDv", 0.5)}, Profiles(op.Items("clK")), Profiles(op.Items("clT")),
+                      Profiles(op.Items("clYt")), Profiles(op.Items("clMb")), region, screen, glass);
+        if (m_win.SS.last().Shans.isEmpty())
+            op.Fail(QStringLiteral("the profile lists are too short for %1 in this region").arg(op.Text("type")));
+    }
+
+    // A region when the point lies in one, else a mullion, as the editor selects.
+    void Select(const TRecipeValue& op)
+    {
+        op.AllowKeys({"op", "x", "y"});
+        const double x = op.Number("x");
+        const double y = op.Number("y");
+        m_win.SelRegion(x, y);
+        if (m_win.f_Ri == -1)
+            m_win.SelTing(x, y);
+    }
+
+    void DeleteSash(const TRecipeValue& op)
+    {
+        op.AllowKeys({"op"});
+        if (m_win.f_Ri == -1)
+            op.Fail(QStringLiteral("no region is selected"));
+        m_win.DeleteSelShan();
+    }
+
+    void SelectedMullion(const TRecipeValue& op) const
+    {
+        if (m_win.f_Ti == -1)
+            op.Fail(QStringLiteral("no mullion is selected"));
+    }
+
+    void DeleteMullion(const TRecipeValue& op)
+    {
+        op.AllowKeys({"op"});
+        SelectedMullion(op);
+        if (!m_win.SS.isEmpty())
+            op.Fail(QStringLiteral("a mullion cannot be deleted while the window has sashes"));
+        m_win.DeleteSelTing();
+        m_win.UpdateWaik();
+    }
+
+    void MoveMullion(const TRecipeValue& op)
+    {
+        op.AllowKeys({"op", "dx", "dy"});
+        SelectedMullion(op);
+        const double dx = op.Number("dx", 0);
+        const double dy = op.Number("dy", 0);
+        TBar& bar = m_win.TS[m_win.f_Ti];
+        for (TPointF* p : {&bar.L1.P1, &bar.L1.P2, &bar.L2.P1, &bar.L2.P2}) {
+            p->X += dx;
+            p->Y += dy;
+        }
+        m_win.UpdateWaik();
+    }
+
+    void Rebuild(const TRecipeValue& op)
+    {
+        op.AllowKeys({"op"});
+        m_win.UpdateWaik();
+    }
+
+    TWindoor& m_win;
+};
+
+// `place` is the rectangle of a composite the window goes into.
+TWindoor BuildWindow(const TRecipeValue& r, const std::optional<TRectF>& place)
+{
+    r.AllowKeys({"width", "height", "series", "template", "joints", "outline", "frame", "ops"});
+    TWindoor win;
+    win.f_W = place ? r.Number("width", place->ex - place->px) : r.Number("width");
+    win.f_H = place ? r.Number("height", place->ey - place->py) : r.Number("height");
+    if (!(win.f_W > 0) || !(win.f_H > 0))
+        r.Fail(QStringLiteral("width and height must be positive"));
+    win.f_XlID = r.Text("series", {});
+    win.f_wkID = r.Text("template", {});
+    if (r.Has("joints")) {
+        const TRecipeValue joints = r.At("joints");
+        joints.AllowKeys({"frame", "mullion", "sash", "bead"});
+        win.f_KIns = Insert(joints, "frame");
+        win.f_TIns = Insert(joints, "mullion");
+        win.f_SIns = Insert(joints, "sash");
+        win.f_YTIns = Insert(joints, "bead");
+    }
+    const TRegion outline = Outline(r, win.f_W, win.f_H);
+    win.CreateWK(outline, FrameProfiles(r, outline));
+    TWindowBuilder builder(win);
+    for (const TRecipeValue& op : r.Items("ops"))
+        builder.Run(op);
+    return win;
+}
+
+class TCompositeBuilder {
+public:
+    explicit TCompositeBuilder(TWins& wins) : m_wins(wins) {}
+
+    void Run(const TRecipeValue& op)
+    {
+        const QString name = op.Text("op");
+        if (name == QLatin1String("select")) {
+            op.AllowKeys({"op", "x", "y"});
+            m_wins.SelRect(op.Number("x"), op.Number("y"));
+        } else if (name == QLatin1String("hline") || name == QLatin1String("vline")) {
+            op.AllowKeys({"op", "x", "y"});
+            const bool across = name == QLatin1String("hline");
+            Divide(op, [&](double x, double y) {
+                if (across)
+                    m_wins.AddHLine(x, y);
+                else
+                    m_wins.AddVLine(x, y);
+            });
+        } else if (name == QLatin1String("hpjl") || name == QLatin1String("vpjl")) {
+            op.AllowKeys({"op", "x", "y", "profile"});
+            const TXC xc = Profile(op.At("profile"));
+            const bool across = name == QLatin1String("hpjl");
+            Divide(op, [&](double x, double y) {
+                if (across)
+                    m_wins.AddHPjl(xc, x, y);
+                else
+                    m_wins.AddVPjl(xc, x, y);
+            });
+        } else if (name == QLatin1String("window")) {
+            op.AllowKeys({"op", "recipe"});
+            Window(op);
+        } else {
+            op.At("op").Fail(QStringLiteral("unknown composite operation \"%1\"").arg(name));
+        }
+    }
+
+private:
+    template <typename Division>
+    void Divide(const TRecipeValue& op, Division divide)
+    {
+        const qsizetype before = m_wins.f_Rect.size();
+        divide(op.Number("x"), op.Number("y"));
+        if (m_wins.f_Rect.size() == before)
+            op.Fail(QStringLiteral("the point does not lie inside a selected rectangle"));
+    }
+
+    void Window(const TRecipeValue& op)
+    {
+        if (m_wins.f_Index == -1)
+            op.Fail(QStringLiteral("no rectangle is selected"));
+        const TRectF rect = m_wins.GetRect(m_wins.f_Index);
+        if (rect.IsFlag)
+            op.Fail(QStringLiteral("rectangle %1 already holds a window").arg(m_wins.f_Index));
+        TWindoor win = BuildWindow(op.At("recipe"), rect);
+        win.f_Index = m_wins.f_Index;
+        m_wins.AddWin(std::move(win));
+    }
+
+    TWins& m_wins;
+};
+
+TWins BuildComposite(const TRecipeValue& c)
+{
+    c.AllowKeys({"width", "height", "pjID", "ops"});
+    TWins wins;
+    wins.f_endX = wins.f_width = c.Number("width");
+    wins.f_endY = wins.f_height = c.Number("height");
+    if (!(wins.f_width > 0) || !(wins.f_height > 0))
+        c.Fail(QStringLiteral("width and height must be positive"));
+    wins.f_pjID = c.Text("pjID", {});
+    wins.Add({false, 0, 0, wins.f_width, wins.f_height});
+    TCompositeBuilder builder(wins);
+    for (const TRecipeValue& op : c.Items("ops"))
+        builder.Run(op);
+    return wins;
+}
+
+} // namespace
+
+TWins BuildWindowRecipe(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw CliError(QStringLiteral("the recipe is not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    const TRecipeValue root(doc.object(), {});
+    if (!doc.isObject())
+        root.Fail(QStringLiteral("expected an object"));
+    if (root.Has("composite")) {
+        root.AllowKeys({"composite"});
+        return BuildComposite(root.At("composite"));
+    }
+    return WrapWindoor(BuildWindow(root, std::nullopt));
+}

@@ -1,0 +1,41 @@
+#include "storage/DocNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(DocNumber, ShortestFormWithFifteenSignificantDigits)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1500, "1500"},
+        {1234.5, "1234.5"},
+        {-0.25, "-0.25"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {0.1 + 0.2, "0.3"},
+        {-1, "-1"},
+        {100, "100"},
+        {123456789012345.6, "123456789012346"},
+        // Rounding to 15 digits can carry into a new leading digit.
+        {999999.9999999999, "1000000"},
+        // Exponent form below 0.00001 and from 1E15 up.
+        {0.00001, "0.00001"},
+        {0.000012345, "0.000012345"},
+        {0.000001, "1E-6"},
+        {-0.0000015, "-1.5E-6"},
+        {0.0000099999999999999999, "0.00001"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1E15"},
+        {1.5e20, "1.5E20"},
+        {123456789012345678.0, "1.23456789012346E17"},
+        {std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDocReal(c.value).toStdString(), c.text) << c.text;
+}
