@@ -1,0 +1,152 @@
+// Candidates per second of the cutting optimizers on generated workshop-like
+// instances, one candidate at a time on one core and in whole 60-generation
+// runs on all cores.
+#include "optimize/D1Ga.h"
+#include "optimize/UnitD2Rect.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+// `total` pieces over `kinds` kinds, every kind at least once.
+std::vector<int> Counts(std::mt19937& rng, int kinds, int total)
+{
+    std::vector<int> counts(size_t(kinds), 1);
+    std::uniform_int_distribution<int> kind(0, kinds - 1);
+    for (int i = kinds; i < total; ++i)
+        ++counts[size_t(kind(rng))];
+    return counts;
+}
+
+struct LinearInstance {
+    TD1RawArr raw;
+    TD1EleArr ele;
+    TD1Prm prm;
+};
+
+// Profile pieces of 300 to 2400 mm on 6000 mm bars, kerf 5.
+LinearInstance Linear(int kinds, int pieces)
+{
+    std::mt19937 rng(20240611u + unsigned(kinds));
+    std::uniform_int_distribution<int> length(300, 2400);
+    LinearInstance in;
+    in.raw = {{1, "XC", {}, 6000, kUnlimitedCount, "XC"}};
+    const std::vector<int> counts = Counts(rng, kinds, pieces);
+    for (int k = 0; k < kinds; ++k)
+        in.ele.append({k + 1, "XC", {}, double(length(rng)), counts[size_t(k)]});
+    in.prm.BladeWidth = 5;
+    in.prm.OptTime = 60;
+    return in;
+}
+
+const LinearInstance& LinearSize(int size)
+{
+    static const LinearInstance instances[] = {Linear(8, 60), Linear(25, 300), Linear(60, 1200)};
+    return instances[size];
+}
+
+struct SheetInstance {
+    TD2RRawArr raw;
+    TD2REleArr ele;
+    TD2RPrm prm;
+};
+
+// 40 pane kinds, 300 panes on 2440 x 3660 and 2134 x 3300 sheets.
+SheetInstance Glass()
+{
+    std::mt19937 rng(20240612u);
+    std::uniform_int_distribution<int> length(300, 1500);
+    std::uniform_int_distribution<int> width(300, 2000);
+    SheetInstance in;
+    TD2RRaw big;
+    big.XH = 1;
+    big.Name = "5mm";
+    big.Price = 1;
+    big.Length = 2440;
+    big.Width = 3660;
+    big.Count = kUnlimitedCount;
+    TD2RRaw small = big;
+    small.XH = 2;
+    small.Length = 2134;
+    small.Width = 3300;
+    in.raw = {big, small};
+    const std::vector<int> counts = Counts(rng, 40, 300);
+    for (int k = 0; k < 40; ++k)
+        in.ele.append({k + 1, "C", {}, double(length(rng)), double(width(rng)), counts[size_t(k)], 1});
+    in.prm.OptTime = 60;
+    return in;
+}
+
+const SheetInstance& GlassInstance()
+{
+    static const SheetInstance instance = Glass();
+    return instance;
+}
+
+void BM_LinearCandidate(benchmark::State& state)
+{
+    const LinearInstance& in = LinearSize(int(state.range(0)));
+    const TD1Problem problem(in.raw, in.ele, in.prm);
+    TD1Candidate candidate;
+    quint32 seed = 1;
+    for (auto _ : state) {
+        candidate.Build(problem, seed++);
+        benchmark::DoNotOptimize(candidate.Uti());
+    }
+    state.counters["candidates/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LinearCandidate)->Arg(0)->Arg(1)->Arg(2)->ArgName("small_medium_large");
+
+void BM_LinearRun60(benchmark::State& state)
+{
+    const LinearInstance& in = LinearSize(int(state.range(0)));
+    double uti = 0;
+    for (auto _ : state) {
+        TD1Ga ga(in.raw, in.ele, in.prm);
+        ga.SetSeed(7);
+        ga.Run();
+        uti = ga.BestUti();
+    }
+    state.counters["candidates/s"] =
+        benchmark::Counter(double(state.iterations()) * 60 * 30, benchmark::Counter::kIsRate);
+    state.counters["uti%"] = uti * 100;
+}
+BENCHMARK(BM_LinearRun60)->Arg(0)->Arg(1)->Arg(2)->ArgName("small_medium_large")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SheetCandidate(benchmark::State& state)
+{
+    const SheetInstance& in = GlassInstance();
+    const TD2Problem problem(in.raw, in.ele, in.prm);
+    std::vector<int> order(size_t(in.ele.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    TD2Candidate candidate;
+    quint32 seed = 1;
+    for (auto _ : state) {
+        candidate.Build(problem, order, seed++);
+        benchmark::DoNotOptimize(candidate.Layouts().size());
+    }
+    state.counters["candidates/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SheetCandidate);
+
+void BM_SheetRun60(benchmark::State& state)
+{
+    const SheetInstance& in = GlassInstance();
+    double uti = 0;
+    for (auto _ : state) {
+        TD2Rect rect(in.raw, in.ele, in.prm);
+        rect.SetSeed(7);
+        rect.Run();
+        uti = rect.Best().BestUti;
+    }
+    state.counters["candidates/s"] =
+        benchmark::Counter(double(state.iterations()) * 60 * 30, benchmark::Counter::kIsRate);
+    state.counters["uti%"] = uti * 100;
+}
+BENCHMARK(BM_SheetRun60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

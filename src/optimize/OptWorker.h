@@ -1,0 +1,66 @@
+#pragma once
+#include "optimize/OptObserver.h"
+#include "optimize/OptRandom.h"
+
+#include <QString>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+// The run shared by both optimizers: generations of candidate solutions built
+// independently, the best kept, progress reported to an observer, a stop flag
+// read at the start of every generation and before every candidate.
+//
+// Run() does the whole run on the calling thread; Start() does it on a worker
+// thread. Candidates of a generation are built on all cores, but each draws
+// its seed from the run's generator in candidate order and the observer hears
+// of them in that order, so a run with a fixed seed is reproducible.
+class TOptWorker {
+public:
+    static constexpr int kCandidates = 30;
+
+    TOptWorker() = default;
+    TOptWorker(const TOptWorker&) = delete;
+    TOptWorker& operator=(const TOptWorker&) = delete;
+    virtual ~TOptWorker();
+
+    void SetObserver(IOptObserver* observer) { m_observer = observer; }
+    // A run without a seed takes one from the clock.
+    void SetSeed(quint32 seed) { m_seed = seed; }
+
+    void Run();
+    void Start();
+    // Waits for a started run to end.
+    void Wait();
+    // The stop request (IsEnd): the search ends early and the best plan found
+    // so far is still completed. Any thread may call it, before or during the run.
+    void Stop() { m_isEnd = true; }
+    bool IsEnd() const { return m_isEnd; }
+
+    // Why the input cannot be optimised; empty when it can. Such a run reports
+    // only Finished() and gives no result.
+    virtual QString InputError() const = 0;
+
+protected:
+    // Each derived destructor calls this first, before its own data goes.
+    void StopAndWait();
+
+private:
+    // False when a list is empty: the run ends without a result.
+    virtual bool HasInput() const = 0;
+    virtual int Generations() const = 0;
+    virtual void BeginSearch() = 0;
+    // In candidate order on the run's thread: draws what candidate `slot` needs.
+    virtual void PrepareCandidate(int slot, TLcg& run) = 0;
+    // On any thread; touches nothing but the data of `slot`.
+    virtual void BuildCandidate(int slot) = 0;
+    // SelectBest over the non-empty candidates among slots 0..built-1.
+    virtual void SelectBest(int built) = 0;
+    virtual QString ProgressText() const = 0;
+    virtual void EndSearch() = 0;
+
+    IOptObserver* m_observer = nullptr;
+    std::optional<quint32> m_seed;
+    std::atomic<bool> m_isEnd{false};
+    std::thread m_thread;
+};
