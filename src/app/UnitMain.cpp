@@ -1,10 +1,15 @@
 #include "app/UnitMain.h"
 
 #include "app/AppInfo.h"
+#include "app/ProjectWindows.h"
+#include "app/UMainMenus.h"
 #include "app/UModal.h"
 #include "app/UProAdd.h"
+#include "app/UProjectStats.h"
 #include "app/UProjectTree.h"
 #include "app/UProjects.h"
+#include "app/UWindowList.h"
+#include "calc/ProjectCosting.h"
 #include "data/UnitData.h"
 
 #include <QAction>
@@ -12,29 +17,21 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_settings(GetSysSet())
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_settings(GetSysSet()), m_actions(*this)
 {
     setWindowTitle(kAppTitle);
     resize(1200, 800);
 
-    actNewPro = AddCommand("actNewPro", QStringLiteral("新建工程"), &TfrmMain::NewProject);
-    actNewPro->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    actOpenPro = AddCommand("actOpenPro", QStringLiteral("打开工程"), &TfrmMain::OpenProject);
-    actOpenPro->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-
-    mnuProject = menuBar()->addMenu(QStringLiteral("工程(&P)"));
-    mnuProject->addAction(actNewPro);
-    mnuProject->addAction(actOpenPro);
-
+    BuildMainMenus(menuBar(), m_actions);
     tbMain = addToolBar(QStringLiteral("工具栏"));
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setMovable(false);
     tbMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    FillMainToolBar(tbMain, m_actions);
 
     splMain = new QSplitter(Qt::Horizontal);
     splMain->setObjectName(QStringLiteral("splMain"));
@@ -42,17 +39,15 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_settings(GetSysSet(
     splLeft->setObjectName(QStringLiteral("splLeft"));
     splMain->addWidget(splLeft);
     AddPage(splLeft, "pgProject", QStringLiteral("工程信息"), BuildProjectPage());
+    tvStats = new TProjectStats;
+    AddPage(splLeft, "pgStats", QStringLiteral("工程统计"), tvStats);
+    AddPage(splMain, "pgWins", QStringLiteral("工程窗型"), BuildWindowsPage());
+    splMain->setStretchFactor(0, 0);
+    splMain->setStretchFactor(1, 1);
+    splMain->setSizes({280, 920});
     setCentralWidget(splMain);
 
     BuildStatusBar();
-}
-
-QAction* TfrmMain::AddCommand(const char* name, const QString& text, void (TfrmMain::*handler)())
-{
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, handler);
-    return action;
 }
 
 QTabWidget* TfrmMain::AddPage(QSplitter* splitter, const char* name, const QString& title, QWidget* content)
@@ -67,18 +62,28 @@ QTabWidget* TfrmMain::AddPage(QSplitter* splitter, const char* name, const QStri
 QWidget* TfrmMain::BuildProjectPage()
 {
     auto* page = new QWidget;
-    auto* toolbar = new QToolBar;
-    toolbar->setObjectName(QStringLiteral("tbProject"));
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    toolbar->addAction(actNewPro);
-    toolbar->addAction(actOpenPro);
     tvProject = new TProjectTree;
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(toolbar);
+    layout->addWidget(BuildProjectToolBar(m_actions));
     layout->addWidget(tvProject, 1);
+    return page;
+}
+
+QWidget* TfrmMain::BuildWindowsPage()
+{
+    auto* page = new QWidget;
+    lvWins = new TWindowList;
+    QAction* actEditWin = m_actions.Action(QStringLiteral("actEditWin"));
+    connect(lvWins, &QListWidget::itemDoubleClicked, actEditWin, &QAction::trigger);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildWindowsToolBar(m_actions));
+    layout->addWidget(lvWins, 1);
     return page;
 }
 
@@ -103,11 +108,40 @@ void TfrmMain::BuildStatusBar()
     m_status[spNotice]->setText(QStringLiteral("欢迎使用%1").arg(kAppTitle));
 }
 
+int TfrmMain::ThumbnailSize() const
+{
+    if (m_actions.Action(QStringLiteral("actViewSmall"))->isChecked())
+        return 32;
+    return m_actions.Action(QStringLiteral("actViewLarge"))->isChecked() ? 128 : 64;
+}
+
 void TfrmMain::SetProject(const QString& proID, const QString& proName)
 {
     m_proID = proID;
     m_proName = proName;
     tvProject->ShowProjectHeader(m_proID, m_proName);
+    LoadWindowList();
+}
+
+void TfrmMain::CalFeiYong()
+{
+    if (!m_proID.isEmpty())
+        tvStats->Show(::CalFeiYong(m_proID));
+}
+
+void TfrmMain::LoadWindowList()
+{
+    CalFeiYong();
+    if (m_proID.isEmpty())
+        return;
+    const int count = lvWins->Load(m_proID, ThumbnailSize(), m_settings.blYs);
+    if (count >= 0)
+        m_status[spInfo]->setText(QStringLiteral("当前共： %1 个窗型！").arg(count));
+}
+
+QString TfrmMain::SelectedWinID() const
+{
+    return lvWins->SelectedWinID();
 }
 
 void TfrmMain::NewProject()
@@ -124,4 +158,17 @@ void TfrmMain::OpenProject()
     ShowModal(dlg);
     if (!dlg.proID.isEmpty())
         SetProject(dlg.proID, dlg.proName);
+}
+
+void TfrmMain::DeleteWindow()
+{
+    if (!AskConfirm(QStringLiteral("确定要删除选择的窗型吗？")))
+        return;
+    if (DeleteProjectWindow(SelectedWinID()))
+        LoadWindowList();
+}
+
+void TfrmMain::ShowAbout()
+{
+    ShowInfo(QStringLiteral("%1\n\n门窗设计、材料计算与切割优化\n版本 1.0").arg(kAppTitle));
 }

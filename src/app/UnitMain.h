@@ -1,19 +1,21 @@
 #pragma once
+#include "app/UMainCommands.h"
 #include "data/BLL.h"
 
 #include <QMainWindow>
 
 class QLabel;
-class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+class TProjectStats;
 class TProjectTree;
+class TWindowList;
 
-// The main window: holds the open project and opens every other function.
-// Layout: the top toolbar tbMain, then the splitter splMain; its first pane
-// is the vertical splitter splLeft with the page "工程信息". Further panes
-// and pages are added with AddPage, commands with AddCommand.
+// The main window: holds the open project, shows its header, statistics and
+// window types, and opens every other function.
+// Layout: the top toolbar tbMain, then the splitter splMain with the left
+// splitter splLeft (pages "工程信息" and "工程统计") and the page "工程窗型".
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -22,32 +24,46 @@ public:
     // The open project; empty until one is created or opened.
     const QString& ProID() const { return m_proID; }
     const QString& ProName() const { return m_proName; }
-    // Makes `proID` the open project and shows it.
+    // Makes `proID` the open project and shows its header, statistics and windows.
     void SetProject(const QString& proID, const QString& proName);
+
+    // Recomputes the statistics, then lists the open project's windows.
+    void LoadWindowList();
+    // Recomputes the statistics of the open project; nothing without one.
+    void CalFeiYong();
+    // Window id of the selected entry; empty without one.
+    QString SelectedWinID() const;
+
+    // Runs the command of the action named `name` (see TMainActions::Run).
+    void RunCommand(const QString& name) { m_actions.Run(name); }
 
     // Commands.
     void NewProject();
     void OpenProject();
+    void DeleteWindow();
+    void ShowAbout();
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };
 
-    QAction* AddCommand(const char* name, const QString& text, void (TfrmMain::*handler)());
     // Adds a one-page tab pane holding `content` to `splitter`.
     QTabWidget* AddPage(QSplitter* splitter, const char* name, const QString& title, QWidget* content);
     QWidget* BuildProjectPage();
+    QWidget* BuildWindowsPage();
     void BuildStatusBar();
+    // 128, 64 or 32 pixels from the ticked view style.
+    int ThumbnailSize() const;
 
     TSysSet m_settings;
     QString m_proID;
     QString m_proName;
+    TMainActions m_actions;
 
-    QAction* actNewPro;
-    QAction* actOpenPro;
-    QMenu* mnuProject;
     QToolBar* tbMain;
     QSplitter* splMain;
     QSplitter* splLeft;
     TProjectTree* tvProject;
+    TProjectStats* tvStats;
+    TWindowList* lvWins;
     QLabel* m_status[spCount];
 };

@@ -1,7 +1,7 @@
+#include "cli/CliApplication.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <exception>
 
@@ -19,6 +19,12 @@ const Command kCommands[] = {
     {"aes-decrypt", "aes-decrypt [--key K] [--bits N] decipher a design document cipher text", CmdAesDecrypt},
     {"hex-encrypt", "hex-encrypt [--key K]          encipher standard input as a frame template", CmdHexEncrypt},
     {"hex-decrypt", "hex-decrypt [--key K]          decipher a frame template cipher text", CmdHexDecrypt},
+    {"linear-opt", "linear-opt [--kerf K] [--generations N] [--max-kinds N] [--seed S]   profile cutting plan of a JSON problem on standard input", CmdLinearOpt},
+    {"sheet-opt", "sheet-opt [--kerf K] [--generations N] [--tolerance T] [--priority uti|cut|price] [--seed S]   glass cutting plan of a JSON problem on standard input", CmdSheetOpt},
+    {"build-window", "build-window [--encrypted]      design document of the JSON window recipe on standard input", CmdBuildWindow},
+    {"render", "render (--out FILE.png | --trace) [--size N] [--dims] [--colorless]   draw the design document (plain or enciphered) on standard input", CmdRender},
+    {"template", "template --db PATH --id N       decoded document of a stored frame template", CmdTemplate},
+    {"render-template", "render-template --db PATH --id N --out FILE.png [--size N] [--notes]   draw a stored frame template", CmdRenderTemplate},
 };
 
 void PrintHelp()
@@ -32,8 +38,8 @@ void PrintHelp()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const std::unique_ptr<QCoreApplication> app = MakeCliApplication(argc, argv);
+    QStringList args = app->arguments().mid(1);
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         PrintHelp();
         return args.isEmpty() ? 2 : 0;

@@ -6,12 +6,32 @@
 #include "app/UProjects.h"
 #include "app/UnitMain.h"
 
-std::unique_ptr<QWidget> ShotMain()
+namespace {
+
+std::unique_ptr<QWidget> MainWithViewStyle(const QString& viewStyle)
 {
     auto w = std::make_unique<TfrmMain>();
+    w->RunCommand(viewStyle);
     const TResultSet rows = OpenAllProjects();
     w->SetProject(rows.Value(0, QStringLiteral("proID")), rows.Value(0, QStringLiteral("proName")));
     return w;
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> ShotMain()
+{
+    return MainWithViewStyle(QStringLiteral("actViewLarge"));
+}
+
+std::unique_ptr<QWidget> ShotMainMedium()
+{
+    return MainWithViewStyle(QStringLiteral("actViewMedium"));
+}
+
+std::unique_ptr<QWidget> ShotMainSmall()
+{
+    return MainWithViewStyle(QStringLiteral("actViewSmall"));
 }
 
 std::unique_ptr<QWidget> ShotProjects()

@@ -36,6 +36,8 @@ int main(int argc, char** argv)
         std::unique_ptr<QWidget> (*make)();
     } shots[] = {
         {"frmMain", ShotMain},
+        {"frmMainMedium", ShotMainMedium},
+        {"frmMainSmall", ShotMainSmall},
         {"frmProjects", ShotProjects},
         {"frmProAdd", ShotProAdd},
         {"frmProEdit", ShotProEdit},
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
     for (const auto& shot : shots) {
         const std::unique_ptr<QWidget> form = shot.make();
         form->show();
+        // The second pass runs the layouts that views delay until after a resize.
+        QApplication::processEvents();
         QApplication::processEvents();
         const QString file = out.filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png"));
         if (form->grab().save(file)) {

@@ -1,0 +1,118 @@
+#include "app/UMainCommands.h"
+
+#include "app/UnitMain.h"
+#include "data/UnitData.h"
+
+#include <QAction>
+
+namespace {
+
+const QString kNeedProjectToAdd = QStringLiteral("请先打开或创建新工程后，再添加窗型！");
+const QString kNeedEntryToView = QStringLiteral("请选择要查看的窗型！");
+const QString kNeedProjectForReport = QStringLiteral("请先打开或创建工程！");
+
+// A command whose form is not built yet.
+TMainCommand Later(const QString& name, const QString& caption, TNeed need = TNeed::Nothing,
+                   const QString& refusal = {})
+{
+    return {name, caption, need, refusal, nullptr};
+}
+
+TMainCommand Report(const QString& name, const QString& caption)
+{
+    return Later(name, caption, TNeed::Project, kNeedProjectForReport);
+}
+
+} // namespace
+
+const QVector<TMainCommand>& MainCommands()
+{
+    using M = TfrmMain;
+    static const QVector<TMainCommand> commands = {
+        {"actNewPro", QStringLiteral("新建工程"), TNeed::Nothing, {}, &M::NewProject},
+        {"actOpenPro", QStringLiteral("打开工程"), TNeed::Nothing, {}, &M::OpenProject},
+
+        Later("actDesignWin", QStringLiteral("设计窗型"), TNeed::Project, kNeedProjectToAdd),
+        Later("actSingleWin", QStringLiteral("单窗设计"), TNeed::Project, kNeedProjectToAdd),
+        Later("actEditWin", QStringLiteral("编辑窗型"), TNeed::Entry, QStringLiteral("请选择要修改的窗型！")),
+        {"actDelWin", QStringLiteral("删除窗型"), TNeed::Entry, QStringLiteral("请选择窗型后，再删除！"),
+         &M::DeleteWindow},
+        Later("actWinRpt2", QStringLiteral("材料分2列显示"), TNeed::Entry, kNeedEntryToView),
+        Later("actWinRpt1", QStringLiteral("材料分1列显示"), TNeed::Entry, kNeedEntryToView),
+        // Checkable: running one ticks it and unticks the other two.
+        {"actViewLarge", QStringLiteral("显示大图"), TNeed::Nothing, {}, &M::LoadWindowList},
+        {"actViewMedium", QStringLiteral("显示中图"), TNeed::Nothing, {}, &M::LoadWindowList},
+        {"actViewSmall", QStringLiteral("显示小图"), TNeed::Nothing, {}, &M::LoadWindowList},
+
+        Later("actOptXc", QStringLiteral("型材优化"), TNeed::Project,
+              QStringLiteral("请打开工程后，再进行型材优化计算！")),
+        Later("actOptBl", QStringLiteral("玻璃优化"), TNeed::Project,
+              QStringLiteral("请打开工程后，再进行玻璃切割优化计算！")),
+
+        Later("actXcTool", QStringLiteral(" 型材")),
+        Later("actXcMenu", QStringLiteral("系列型材")),
+        Later("actBoliTool", QStringLiteral("玻璃")),
+        Later("actBoliMenu", QStringLiteral("玻璃设置")),
+        Later("actWjFj", QStringLiteral("配套五金")),
+        Later("actWinKu", QStringLiteral("窗型图库")),
+        Later("actSettingsTool", QStringLiteral("系统设置")),
+        Later("actSettingsMenu", QStringLiteral("系统设置(&T)")),
+        Later("actRestore", QStringLiteral("数据还原")),
+        Later("actBackup", QStringLiteral("数据备份")),
+        {"actAbout", QStringLiteral("关于(&A)"), TNeed::Nothing, {}, &M::ShowAbout},
+
+        Report("actRptDraw3", QStringLiteral("一行3个图")),
+        Report("actRptDraw2", QStringLiteral("一行2个图")),
+        Report("actRptProdV", QStringLiteral("材料竖向显示")),
+        Report("actRptProdH", QStringLiteral("材料横向显示")),
+        Report("actRptSumByWin", QStringLiteral("工程材料汇总表（按窗型）")),
+        Report("actRptSumByMat1", QStringLiteral("报表格式1")),
+        Report("actRptSumByMat2", QStringLiteral("报表格式2")),
+        Report("actRptXcCut", QStringLiteral("型材切割方案表")),
+        Report("actRptBlCut", QStringLiteral("玻璃切割方案表")),
+        Report("actRptXcList", QStringLiteral("工程型材下料表")),
+        Report("actRptBlList", QStringLiteral("工程玻璃下料表")),
+        Report("actRptPjList", QStringLiteral("工程配件下料表")),
+        Report("actRptWeight", QStringLiteral("成本核算-窗型重量表")),
+    };
+    return commands;
+}
+
+TMainActions::TMainActions(TfrmMain& owner) : m_owner(owner)
+{
+    for (const TMainCommand& command : MainCommands()) {
+        auto* action = new QAction(command.caption, &owner);
+        action->setObjectName(command.name);
+        action->setEnabled(command.open != nullptr);
+        QObject::connect(action, &QAction::triggered, &owner,
+                         [this, c = &command, action] { Run(*c, action); });
+        m_commands.insert(command.name, {&command, action});
+    }
+}
+
+QAction* TMainActions::Action(const QString& name) const
+{
+    return m_commands.value(name).second;
+}
+
+void TMainActions::Run(const QString& name) const
+{
+    const auto found = m_commands.constFind(name);
+    if (found != m_commands.constEnd())
+        Run(*found->first, found->second);
+}
+
+void TMainActions::Run(const TMainCommand& command, QAction* action) const
+{
+    const bool refused = (command.need == TNeed::Project && m_owner.ProID().isEmpty())
+                         || (command.need == TNeed::Entry && m_owner.SelectedWinID().isEmpty());
+    if (refused) {
+        ShowInfo(command.refusal);
+        return;
+    }
+    if (!command.open)
+        return;
+    if (action->isCheckable())
+        action->setChecked(true);
+    (m_owner.*command.open)();
+}

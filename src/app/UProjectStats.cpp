@@ -1,0 +1,55 @@
+#include "app/UProjectStats.h"
+
+#include "calc/ProjectCosting.h"
+
+#include <QHeaderView>
+
+namespace {
+
+enum AreaRow { WindowArea, GlassArea, ProfileWeight, ProfileCost, HardwareCost };
+
+} // namespace
+
+TProjectStats::TProjectStats(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("tvStats"));
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("参数"), QStringLiteral("值")});
+    headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+
+    // The values a project shows before it is first costed.
+    m_area = AddRow(nullptr, QStringLiteral("【面积】"), {});
+    AddRow(m_area, QStringLiteral("生产面积"), QStringLiteral("0.0㎡"));
+    AddRow(m_area, QStringLiteral("玻璃面积"), QStringLiteral("0.0㎡"));
+    AddRow(m_area, QStringLiteral("型材总重"), QStringLiteral("0.0㎏"));
+    AddRow(m_area, QStringLiteral("型材总价"), QStringLiteral("0.0"));
+    AddRow(m_area, QStringLiteral("配件总价"), {});
+    m_fees = AddRow(nullptr, QStringLiteral("【费用总计】"), QStringLiteral("0.0"));
+    for (const QString& label : FeeLabels())
+        AddRow(m_fees, label, QStringLiteral("0.0"));
+    expandAll();
+}
+
+QTreeWidgetItem* TProjectStats::AddRow(QTreeWidgetItem* parent, const QString& label, const QString& value)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent, {label, value}) : new QTreeWidgetItem(this, {label, value});
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+void TProjectStats::Show(const TProjectCosting& costing)
+{
+    m_area->child(WindowArea)->setText(1, FormatArea(costing.WindowArea));
+    m_area->child(GlassArea)->setText(1, FormatArea(costing.GlassArea));
+    m_area->child(ProfileWeight)->setText(1, FormatWeight(costing.ProfileWeight));
+    m_area->child(ProfileCost)->setText(1, FormatMoney(costing.ProfileCost));
+    m_area->child(HardwareCost)->setText(1, FormatMoney(costing.HardwareCost));
+    for (int i = 0; i < costing.Fees.size(); ++i)
+        m_fees->child(i)->setText(1, FormatFee(costing.Fees[i]));
+    m_fees->setText(1, FormatFee(costing.FeeTotal()));
+}
