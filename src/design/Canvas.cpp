@@ -1,9 +1,16 @@
 #include "design/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 int RoundPixel(double v)
 {
+    // Stored designs may hold any number: keep pixels within what a painter
+    // can take (and what converts to int without undefined behaviour).
+    constexpr double kLimit = 1 << 24;
+    if (std::isnan(v))
+        return 0;
+    v = std::clamp(v, -kLimit, kLimit);
     // Halves to even, independent of the current rounding mode.
     const double f = std::floor(v);
     const double diff = v - f;

@@ -65,7 +65,8 @@ private:
     QPoint m_current;
 };
 
-// Pixel rounding: to the nearest integer, halves to even.
+// Pixel rounding: to the nearest integer, halves to even; huge values are
+// clamped to ±2^24 and NaN gives 0.
 int RoundPixel(double v);
 QPoint ToPixel(double x, double y);
 

@@ -6,6 +6,9 @@
 #include "design/OpeningSymbols.h"
 #include "model/Windoor.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Model millimetres to pixels for one drawing.
@@ -39,7 +42,11 @@ void DrawLouver(TCanvas& c, const TMBS& fills, const TWindowScale& s)
     const double pitch = mb.XC.Width / s.dv;
     const TPointF p1 = ScalePoint(mb.P1, s.dv, s.posX, s.posY);
     const TPointF p2 = ScalePoint(mb.P2, s.dv, s.posX, s.posY);
-    for (int k = 1; k < mb.Count; ++k) {
+    // A stored design may claim any count: lines beyond the fill cannot be
+    // seen, so no more are drawn than the fill has pixels.
+    const double extent = mb.LayType == 1 ? std::fabs(p2.Y - p1.Y) : std::fabs(p2.X - p1.X);
+    const double lines = std::min<double>(mb.Count, extent + 2);
+    for (int k = 1; k < lines; ++k) {
         if (mb.LayType == 1)
             DrawStyledLine(c, {p1.X, p1.Y + k * pitch}, {p2.X, p1.Y + k * pitch}, DrawColour::Black,
                            TPenStyle::Solid, 1);

@@ -3,6 +3,7 @@
 #include "design/RecordingCanvas.h"
 
 #include <QImage>
+#include <cmath>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ TEST(Canvas, PixelsRoundHalvesToEven)
     const struct {
         double v;
         int px;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7},
+                   {1e300, 1 << 24}, {-1e300, -(1 << 24)}, {std::nan(""), 0}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundPixel(c.v), c.px) << c.v;
 }

@@ -230,6 +230,18 @@ TEST(WindoorDraw, LouverDrawsTheLinesBetweenItsBlades)
     }
 }
 
+TEST(WindoorDraw, LouverWithAnAbsurdCountStaysWithinItsFill)
+{
+    // A corrupt stored design must not make the drawing loop for ever.
+    TWindoor win = FramedWindow();
+    AddGroup(win, BYH, 0, 0.5, {TXC{500, QStringLiteral("mb")}});
+    ASSERT_FALSE(win.SS[0].Shans[0].MB.isEmpty());
+    win.SS[0].Shans[0].MB[0].Count = 2000000000;
+    const auto lines = TraceOf(DrawWindow(win, {.drawBZ = false}), kBlack).filter("line");
+    EXPECT_GE(lines.size(), 2);
+    EXPECT_LE(lines.size(), 300) << "no more lines than the fill has pixels";
+}
+
 TEST(WindoorDraw, MitredMullionsArePointedSquareOnesAreNot)
 {
     const struct {
