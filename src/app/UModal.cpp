@@ -1,18 +1,9 @@
 #include "app/UModal.h"
 
-namespace {
-
-TModalRunner g_runner;
-
-} // namespace
+#include "data/UnitData.h"
 
 int ShowModal(QDialog& dialog)
 {
-    return g_runner ? g_runner(dialog) : dialog.exec();
-}
-
-TModalRunner SetModalRunner(TModalRunner runner)
-{
-    std::swap(g_runner, runner);
-    return runner;
+    IMessenger* messenger = TsysData::HasCurrent() ? SysData().Messenger() : nullptr;
+    return messenger ? messenger->ShowModal(dialog) : dialog.exec();
 }

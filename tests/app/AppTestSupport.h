@@ -1,11 +1,13 @@
 #pragma once
-#include "app/UModal.h"
+#include "data/UnitData.h"
+#include "support/MessageRecorder.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 // The named child widget of `parent`; a missing one fails the test.
@@ -35,10 +37,12 @@ inline void Click(const QObject* parent, const char* name)
 
 // While it lives, the dialogs a form opens are shown without a nested event
 // loop and handed to `drive`, which acts on them through their widgets.
+// The current data module must have a MessageRecorder installed.
 class ModalDriver {
 public:
     explicit ModalDriver(std::function<void(QDialog&)> drive)
-        : m_previous(SetModalRunner([this, drive](QDialog& dialog) {
+        : m_recorder(dynamic_cast<MessageRecorder&>(*SysData().Messenger())),
+          m_previous(std::exchange(m_recorder.modal, [this, drive](QDialog& dialog) {
               ++opened;
               dialog.show();
               drive(dialog);
@@ -46,12 +50,13 @@ public:
           }))
     {
     }
-    ~ModalDriver() { SetModalRunner(m_previous); }
+    ~ModalDriver() { m_recorder.modal = m_previous; }
     ModalDriver(const ModalDriver&) = delete;
     ModalDriver& operator=(const ModalDriver&) = delete;
 
     int opened = 0;
 
 private:
-    TModalRunner m_previous;
+    MessageRecorder& m_recorder;
+    std::function<int(QDialog&)> m_previous;
 };

@@ -1,11 +1,13 @@
 #pragma once
 #include "data/Messenger.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // Records every message and answers questions from a script (OK when the
-// script has run out).
+// script has run out). Modal forms go to `modal` when it is set.
 class MessageRecorder : public IMessenger {
 public:
     void ShowInfo(const QString& message) override { infos << message; all << message; }
@@ -15,7 +17,10 @@ public:
         all << message;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
+    int ShowModal(QDialog& dialog) override { return modal ? modal(dialog) : dialog.exec(); }
     void clear() { infos.clear(); questions.clear(); all.clear(); }
+
+    std::function<int(QDialog&)> modal;
 
     QStringList infos;
     QStringList questions;

@@ -3,6 +3,7 @@
 #include "data/UnitData.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -18,6 +19,8 @@ bool TQtMessenger::AskConfirm(const QString& message)
                     QMessageBox::Ok | QMessageBox::Cancel, m_parent);
     return box.exec() == QMessageBox::Ok;
 }
+
+int TQtMessenger::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
 bool CheckEmpty(QLineEdit* edit, const QString& message)
 {

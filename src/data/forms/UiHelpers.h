@@ -14,6 +14,7 @@ public:
     explicit TQtMessenger(QWidget* parent = nullptr) : m_parent(parent) {}
     void ShowInfo(const QString& message) override;
     bool AskConfirm(const QString& message) override;
+    int ShowModal(QDialog& dialog) override;
 
 private:
     QWidget* m_parent;
