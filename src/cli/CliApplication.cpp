@@ -1,7 +1,6 @@
 #include "cli/CliApplication.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <cstring>
 
 namespace {
@@ -20,6 +19,16 @@ bool Draws(int argc, char** argv)
     return false;
 }
 
+QtMessageHandler g_qtHandler = nullptr;
+
+// Without a desktop session the platform warns that it made up a runtime
+// folder; that is expected here. Every other message goes through.
+void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        g_qtHandler(type, context, message);
+}
+
 } // namespace
 
 std::unique_ptr<QCoreApplication> MakeCliApplication(int& argc, char** argv)
@@ -27,10 +36,6 @@ std::unique_ptr<QCoreApplication> MakeCliApplication(int& argc, char** argv)
     if (!Draws(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Without a desktop session the platform warns while it starts that it
-    // made up a runtime folder; that is expected here.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    QLoggingCategory::setFilterRules({});
-    return app;
+    g_qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -1,9 +1,5 @@
 #include "cli/CliArgs.h"
 
-#include <cstdio>
-#include <iostream>
-#include <iterator>
-
 CliArgs::CliArgs(const QStringList& args, const QStringList& flags)
 {
     for (int i = 0; i < args.size(); ++i) {
@@ -57,16 +53,4 @@ int CliArgs::integer(const QString& name, int fallback) const
     if (!ok)
         throw CliError(QStringLiteral("option --%1 is not a whole number: %2").arg(name, value(name)));
     return v;
-}
-
-QByteArray ReadStdin()
-{
-    std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    return QByteArray(all.data(), qsizetype(all.size()));
-}
-
-void WriteStdout(const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
 }

@@ -25,7 +25,3 @@ private:
     QStringList m_names;
     QStringList m_values;
 };
-
-// The whole of standard input as raw bytes.
-QByteArray ReadStdin();
-void WriteStdout(const QByteArray& bytes);

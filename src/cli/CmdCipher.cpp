@@ -1,40 +1,18 @@
 #include "cli/CliArgs.h"
+#include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "storage/AesCipher.h"
-#include "storage/CipherKeys.h"
 #include "storage/KeyedHexCipher.h"
-
-#include <QStringDecoder>
 
 namespace {
 
 const QString kKey = QStringLiteral("key");
 const QString kBits = QStringLiteral("bits");
 
-// All of standard input, byte for byte; a byte order mark is kept as text.
-QString ReadStdinText()
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = utf8.decode(ReadStdin());
-    if (utf8.hasError())
-        throw CliError(QStringLiteral("standard input is not UTF-8 text"));
-    return text;
-}
-
 // Cipher text usually arrives with the newline the encrypt commands print.
-QString ReadStdinCipherText()
+QString ReadCipherText()
 {
-    return ReadStdinText().trimmed();
-}
-
-void WriteLine(const QString& text)
-{
-    WriteStdout((text + QLatin1Char('\n')).toUtf8());
-}
-
-CipherKeys Keys()
-{
-    return LoadCipherKeys(CipherKeysIniPath());
+    return ReadStdinText(TByteOrderMark::Keep).trimmed();
 }
 
 } // namespace
@@ -42,16 +20,16 @@ CipherKeys Keys()
 int CmdAesEncrypt(const QStringList& args)
 {
     const CliArgs a(args);
-    const QString key = a.value(kKey, Keys().designKey);
-    WriteLine(AesEncryptHex(ReadStdinText(), key, a.integer(kBits, kAesDefaultKeyBits)));
+    const QString key = a.value(kKey, DeployedCipherKeys().designKey);
+    WriteLine(AesEncryptHex(ReadStdinText(TByteOrderMark::Keep), key, a.integer(kBits, kAesDefaultKeyBits)));
     return 0;
 }
 
 int CmdAesDecrypt(const QStringList& args)
 {
     const CliArgs a(args);
-    const QString key = a.value(kKey, Keys().designKey);
-    QString text = AesDecryptHex(ReadStdinCipherText(), key, a.integer(kBits, kAesDefaultKeyBits));
+    const QString key = a.value(kKey, DeployedCipherKeys().designKey);
+    QString text = AesDecryptHex(ReadCipherText(), key, a.integer(kBits, kAesDefaultKeyBits));
     while (text.endsWith(QChar(u'\0')))
         text.chop(1);
     WriteLine(text);
@@ -61,15 +39,15 @@ int CmdAesDecrypt(const QStringList& args)
 int CmdHexEncrypt(const QStringList& args)
 {
     const CliArgs a(args);
-    const CipherKeys keys = Keys();
-    WriteLine(KeyedHexEncrypt(ReadStdinText(), a.value(kKey, keys.frameTemplateKey), keys.defaultHexKey));
+    const CipherKeys keys = DeployedCipherKeys();
+    WriteLine(KeyedHexEncrypt(ReadStdinText(TByteOrderMark::Keep), a.value(kKey, keys.frameTemplateKey), keys.defaultHexKey));
     return 0;
 }
 
 int CmdHexDecrypt(const QStringList& args)
 {
     const CliArgs a(args);
-    const CipherKeys keys = Keys();
-    WriteLine(KeyedHexDecrypt(ReadStdinCipherText(), a.value(kKey, keys.frameTemplateKey), keys.defaultHexKey));
+    const CipherKeys keys = DeployedCipherKeys();
+    WriteLine(KeyedHexDecrypt(ReadCipherText(), a.value(kKey, keys.frameTemplateKey), keys.defaultHexKey));
     return 0;
 }

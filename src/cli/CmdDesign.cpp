@@ -1,34 +1,25 @@
 #include "cli/CliArgs.h"
 #include "cli/CliImage.h"
+#include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "cli/WindowRecipe.h"
 #include "design/RecordingCanvas.h"
 #include "storage/AesCipher.h"
-#include "storage/CipherKeys.h"
 #include "storage/WinDrawXml.h"
 #include "storage/WinSave.h"
 
 #include <QSize>
-#include <QStringDecoder>
 
 namespace {
-
-void WriteLine(const QString& text)
-{
-    WriteStdout((text + QLatin1Char('\n')).toUtf8());
-}
 
 // A design document from standard input: plain XML as build-window prints
 // it, or the cipher text stored in the database.
 QString ReadDesignDocument()
 {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = QString(utf8.decode(ReadStdin())).trimmed();
-    if (utf8.hasError())
-        throw CliError(QStringLiteral("standard input is not UTF-8 text"));
+    const QString text = ReadStdinText(TByteOrderMark::Drop).trimmed();
     if (text.startsWith(QLatin1Char('<')))
         return text;
-    return AesDecryptHex(text, LoadCipherKeys(CipherKeysIniPath()).designKey);
+    return AesDecryptHex(text, DeployedCipherKeys().designKey);
 }
 
 } // namespace
@@ -37,8 +28,7 @@ int CmdBuildWindow(const QStringList& args)
 {
     const CliArgs a(args, {QStringLiteral("encrypted")});
     const TWins wins = BuildWindowRecipe(ReadStdin());
-    WriteLine(a.has(QStringLiteral("encrypted")) ? SaveWinsXml(wins, LoadCipherKeys(CipherKeysIniPath()))
-                                                 : WinsToXml(wins));
+    WriteLine(a.has(QStringLiteral("encrypted")) ? SaveWinsXml(wins, DeployedCipherKeys()) : WinsToXml(wins));
     return 0;
 }
 

@@ -2,112 +2,95 @@
 // plan document as it would be stored on standard output, a one-line summary
 // on standard error.
 #include "cli/CliArgs.h"
+#include "cli/CliIo.h"
 #include "cli/Commands.h"
+#include "cli/RecipeValue.h"
 #include "optimize/D1Ga.h"
 #include "optimize/OptFormat.h"
 #include "optimize/UnitD2Rect.h"
 #include "optimize/UnitFileOpt.h"
-#include "storage/DocNumber.h"
 
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
-QJsonObject ReadProblem()
+// Named choices in the order the optimizers number them; the first is the default.
+const QStringList kLinearPriorities{QStringLiteral("uti"), QStringLiteral("cut")};
+const QStringList kSheetPriorities{QStringLiteral("uti"), QStringLiteral("cut"), QStringLiteral("price")};
+const QStringList kFirstCuts{QStringLiteral("hv"), QStringLiteral("hd"), QStringLiteral("vd")};
+const QStringList kLayStyles{QStringLiteral("regular"), QStringLiteral("hstrip"), QStringLiteral("vstrip")};
+
+TRecipeValue ReadProblem()
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(ReadStdin(), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw CliError(QStringLiteral("standard input is not JSON: %1").arg(error.errorString()));
-    if (!doc.isObject())
-        throw CliError(QStringLiteral("standard input must hold a JSON object"));
-    return doc.object();
+    return TRecipeValue::Parse(ReadStdin(), QStringLiteral("problem"));
 }
 
-// Field `key` of `object`, named `where` in messages; `fallback` when missing.
-double Number(const QJsonObject& object, const QString& key, const QString& where, double fallback)
+// Option --`option` when given, else field `key` of the problem, else
+// `fallback`. The field must have the fallback's type even when the option
+// overrides it.
+TRecipeValue Setting(const CliArgs& args, const QString& option, const TRecipeValue& problem, const char* key,
+                     const QJsonValue& fallback)
 {
-    const QJsonValue v = object.value(key);
-    if (v.isUndefined())
-        return fallback;
-    if (!v.isDouble())
-        throw CliError(QStringLiteral("%1 is not a number").arg(where));
-    return v.toDouble();
+    const TRecipeValue field = problem.At(key, fallback);
+    const bool number = fallback.isDouble();
+    if (number)
+        field.Number();
+    else
+        field.Text();
+    if (!args.has(option))
+        return field;
+    return TRecipeValue(QStringLiteral("option"),
+                        number ? QJsonValue(args.number(option, 0)) : QJsonValue(args.value(option)),
+                        QStringLiteral("--") + option);
 }
 
-double RequiredNumber(const QJsonObject& object, const QString& key, const QString& where)
+// The position of the text among `names`, in any letter case.
+int OneOf(const TRecipeValue& choice, QStringList names)
 {
-    if (!object.contains(key))
-        throw CliError(QStringLiteral("%1 is missing").arg(where));
-    return Number(object, key, where, 0);
+    const int i = int(names.indexOf(choice.Text().toLower()));
+    if (i < 0) {
+        const QString last = names.takeLast();
+        choice.Fail(QStringLiteral("expected %1 or %2, found \"%3\"").arg(names.join(QStringLiteral(", ")), last, choice.Text()));
+    }
+    return i;
 }
 
-double Whole(double value, const QString& where, double low, double high)
+// The items of the list `key`, each made by `make(item, serial)`; serials
+// count from 1, as the plan documents number stock and pieces.
+template <class List, class Make>
+List Entries(const TRecipeValue& problem, const char* key, Make make)
 {
-    if (value != std::floor(value) || value < low || value > high)
-        throw CliError(QStringLiteral("%1 must be a whole number from %2 to %3")
-                           .arg(where, FormatDocReal(low), FormatDocReal(high)));
-    return value;
+    const QVector<TRecipeValue> items = problem.NonEmptyItems(key);
+    List list;
+    for (int i = 0; i < items.size(); ++i)
+        list.append(make(items[i], i + 1));
+    return list;
 }
 
-int Integer(double value, const QString& where)
+// The settings both optimizers share.
+template <class Prm>
+void ReadCommonSettings(Prm& prm, const CliArgs& args, const TRecipeValue& problem)
 {
-    return int(Whole(value, where, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    prm.BladeWidth = Setting(args, QStringLiteral("kerf"), problem, "kerf", 0).Number();
+    prm.OptTime = Setting(args, QStringLiteral("generations"), problem, "generations", 30).Integer();
 }
 
-QString Text(const QJsonObject& object, const QString& key, const QString& where, const QString& fallback = {})
+// Runs the search when the optimizer accepts the input; returns its milliseconds.
+qint64 Run(TOptWorker& optimizer, const CliArgs& args, const TRecipeValue& problem)
 {
-    const QJsonValue v = object.value(key);
-    if (v.isUndefined())
-        return fallback;
-    if (!v.isString())
-        throw CliError(QStringLiteral("%1 is not a text").arg(where));
-    return v.toString();
-}
-
-QJsonArray List(const QJsonObject& object, const QString& key)
-{
-    const QJsonValue v = object.value(key);
-    if (!v.isArray())
-        throw CliError(QStringLiteral("\"%1\" must be a list").arg(key));
-    if (v.toArray().isEmpty())
-        throw CliError(QStringLiteral("\"%1\" is empty").arg(key));
-    return v.toArray();
-}
-
-QJsonObject Entry(const QJsonArray& list, int i, const QString& where)
-{
-    if (!list[i].isObject())
-        throw CliError(QStringLiteral("%1 is not an object").arg(where));
-    return list[i].toObject();
-}
-
-// Option `--name` when given, else the problem's field, else `fallback`.
-double Setting(const CliArgs& args, const QString& option, const QJsonObject& problem, const QString& key,
-               double fallback)
-{
-    return args.number(option, Number(problem, key, QStringLiteral("\"%1\"").arg(key), fallback));
-}
-
-QString Choice(const CliArgs& args, const QString& option, const QJsonObject& problem, const QString& key,
-               const QString& fallback)
-{
-    return args.value(option, Text(problem, key, QStringLiteral("\"%1\"").arg(key), fallback)).toLower();
-}
-
-template <class Optimizer>
-void RunWithSeed(Optimizer& optimizer, const CliArgs& args, const QJsonObject& problem)
-{
-    const double seed = Setting(args, QStringLiteral("seed"), problem, QStringLiteral("seed"), -1);
-    if (seed != -1)
-        optimizer.SetSeed(quint32(Whole(seed, QStringLiteral("the seed"), 0, 4294967295.0)));
+    if (!optimizer.InputError().isEmpty())
+        throw CliError(optimizer.InputError());
+    // -1 leaves the seed to the clock.
+    const TRecipeValue seed = Setting(args, QStringLiteral("seed"), problem, "seed", -1);
+    if (seed.Number() != -1)
+        optimizer.SetSeed(quint32(seed.Whole(0, std::numeric_limits<quint32>::max())));
+    QElapsedTimer timer;
+    timer.start();
     optimizer.Run();
+    return timer.elapsed();
 }
 
 void Summary(const QString& utilisation, const char* stock, qint64 used, qint64 patterns, qint64 uncut, qint64 ms)
@@ -121,50 +104,25 @@ void Summary(const QString& utilisation, const char* stock, qint64 used, qint64 
 int CmdLinearOpt(const QStringList& args)
 {
     const CliArgs a(args);
-    const QJsonObject p = ReadProblem();
+    const TRecipeValue p = ReadProblem();
 
-    TD1RawArr raws;
-    const QJsonArray stock = List(p, QStringLiteral("stock"));
-    for (int i = 0; i < stock.size(); ++i) {
-        const QString where = QStringLiteral("stock[%1]").arg(i);
-        const QJsonObject s = Entry(stock, i, where);
-        const QString name = Text(s, QStringLiteral("name"), where + QStringLiteral(".name"));
-        raws.append({i + 1, name, {}, RequiredNumber(s, QStringLiteral("length"), where + QStringLiteral(".length")),
-                     Integer(Number(s, QStringLiteral("count"), where + QStringLiteral(".count"), kUnlimitedCount),
-                             where + QStringLiteral(".count")),
-                     Text(s, QStringLiteral("dbid"), where + QStringLiteral(".dbid"), name)});
-    }
-    TD1EleArr eles;
-    const QJsonArray pieces = List(p, QStringLiteral("pieces"));
-    for (int i = 0; i < pieces.size(); ++i) {
-        const QString where = QStringLiteral("pieces[%1]").arg(i);
-        const QJsonObject e = Entry(pieces, i, where);
-        eles.append({i + 1, Text(e, QStringLiteral("name"), where + QStringLiteral(".name")), {},
-                     RequiredNumber(e, QStringLiteral("length"), where + QStringLiteral(".length")),
-                     Integer(RequiredNumber(e, QStringLiteral("count"), where + QStringLiteral(".count")),
-                             where + QStringLiteral(".count"))});
-    }
+    const auto raws = Entries<TD1RawArr>(p, "stock", [](const TRecipeValue& s, int xh) {
+        const QString name = s.Text("name", {});
+        return TD1Raw{xh, name, {}, s.Number("length"), s.Integer("count", kUnlimitedCount), s.Text("dbid", name)};
+    });
+    const auto eles = Entries<TD1EleArr>(p, "pieces", [](const TRecipeValue& e, int xh) {
+        return TD1Ele{xh, e.Text("name", {}), {}, e.Number("length"), e.Integer("count")};
+    });
 
     TD1Prm prm;
-    prm.BladeWidth = Setting(a, QStringLiteral("kerf"), p, QStringLiteral("kerf"), 0);
-    prm.OptTime = Integer(Setting(a, QStringLiteral("generations"), p, QStringLiteral("generations"), 30),
-                          QStringLiteral("the number of generations"));
-    prm.MaxCutCate = Integer(Setting(a, QStringLiteral("max-kinds"), p, QStringLiteral("maxKinds"), kNoKindLimit),
-                             QStringLiteral("the number of kinds per bar"));
-    prm.BinSize = Integer(Number(p, QStringLiteral("binSize"), QStringLiteral("\"binSize\""), 100),
-                          QStringLiteral("\"binSize\""));
-    const QString priority = Choice(a, QStringLiteral("priority"), p, QStringLiteral("priority"), QStringLiteral("uti"));
-    if (priority != QLatin1String("uti") && priority != QLatin1String("cut"))
-        throw CliError(QStringLiteral("the priority of a profile run is uti or cut"));
-    prm.Priority = priority == QLatin1String("cut") ? TD1Priority::D1Cut : TD1Priority::D1Uti;
-    const QString error = TD1Ga::CheckInput(raws, eles, prm);
-    if (!error.isEmpty())
-        throw CliError(error);
+    ReadCommonSettings(prm, a, p);
+    prm.MaxCutCate = Setting(a, QStringLiteral("max-kinds"), p, "maxKinds", kNoKindLimit).Integer();
+    prm.BinSize = p.Integer("binSize", 100);
+    const TRecipeValue priority = Setting(a, QStringLiteral("priority"), p, "priority", kLinearPriorities[0]);
+    prm.Priority = TD1Priority(OneOf(priority, kLinearPriorities));
 
-    QElapsedTimer timer;
-    timer.start();
     TD1Ga ga(raws, eles, prm);
-    RunWithSeed(ga, a, p);
+    const qint64 ms = Run(ga, a, p);
     TD1Result result = *ga.Result();
     // What the run form does with a result before it stores it.
     for (const TD1Ele& e : eles) {
@@ -172,7 +130,6 @@ int CmdLinearOpt(const QStringList& args)
         result.eleCount += e.Count;
     }
     result.GetNoCutEleAndBinSize(prm.BladeWidth, prm.BinSize, eles);
-    const qint64 ms = timer.elapsed();
 
     WriteStdout(ProfilePlanText(raws, eles, prm, result).toUtf8());
     qint64 uncut = 0;
@@ -185,78 +142,37 @@ int CmdLinearOpt(const QStringList& args)
 int CmdSheetOpt(const QStringList& args)
 {
     const CliArgs a(args);
-    const QJsonObject p = ReadProblem();
+    const TRecipeValue p = ReadProblem();
 
-    TD2RRawArr raws;
-    const QJsonArray stock = List(p, QStringLiteral("stock"));
-    for (int i = 0; i < stock.size(); ++i) {
-        const QString where = QStringLiteral("stock[%1]").arg(i);
-        const QJsonObject s = Entry(stock, i, where);
-        TD2RRaw r;
-        r.XH = i + 1;
-        r.Name = Text(s, QStringLiteral("name"), where + QStringLiteral(".name"));
-        r.DbID = Text(s, QStringLiteral("dbid"), where + QStringLiteral(".dbid"));
-        r.Length = RequiredNumber(s, QStringLiteral("length"), where + QStringLiteral(".length"));
-        r.Width = RequiredNumber(s, QStringLiteral("width"), where + QStringLiteral(".width"));
-        r.Count = Integer(Number(s, QStringLiteral("count"), where + QStringLiteral(".count"), kUnlimitedCount),
-                          where + QStringLiteral(".count"));
-        r.Price = Number(s, QStringLiteral("price"), where + QStringLiteral(".price"), 1);
-        r.Prio = Integer(Number(s, QStringLiteral("prio"), where + QStringLiteral(".prio"), 0),
-                         where + QStringLiteral(".prio"));
-        raws.append(r);
-    }
-    TD2REleArr eles;
-    const QJsonArray pieces = List(p, QStringLiteral("pieces"));
-    for (int i = 0; i < pieces.size(); ++i) {
-        const QString where = QStringLiteral("pieces[%1]").arg(i);
-        const QJsonObject e = Entry(pieces, i, where);
-        eles.append({i + 1, Text(e, QStringLiteral("name"), where + QStringLiteral(".name")), {},
-                     RequiredNumber(e, QStringLiteral("length"), where + QStringLiteral(".length")),
-                     RequiredNumber(e, QStringLiteral("width"), where + QStringLiteral(".width")),
-                     Integer(RequiredNumber(e, QStringLiteral("count"), where + QStringLiteral(".count")),
-                             where + QStringLiteral(".count")),
-                     Integer(Number(e, QStringLiteral("rotation"), where + QStringLiteral(".rotation"), 1),
-                             where + QStringLiteral(".rotation"))});
-    }
+    const auto raws = Entries<TD2RRawArr>(p, "stock", [](const TRecipeValue& s, int xh) {
+        return TD2RRaw{.XH = xh,
+                       .Name = s.Text("name", {}),
+                       .DbID = s.Text("dbid", {}),
+                       .Demo = {},
+                       .Price = s.Number("price", 1),
+                       .Length = s.Number("length"),
+                       .Width = s.Number("width"),
+                       .Count = s.Integer("count", kUnlimitedCount),
+                       .Prio = s.Integer("prio", 0)};
+    });
+    const auto eles = Entries<TD2REleArr>(p, "pieces", [](const TRecipeValue& e, int xh) {
+        return TD2REle{xh, e.Text("name", {}), {}, e.Number("length"), e.Number("width"), e.Integer("count"),
+                       e.Integer("rotation", 1)};
+    });
 
     TD2RPrm prm;
-    prm.BladeWidth = Setting(a, QStringLiteral("kerf"), p, QStringLiteral("kerf"), 0);
-    prm.OptTime = Integer(Setting(a, QStringLiteral("generations"), p, QStringLiteral("generations"), 30),
-                          QStringLiteral("the number of generations"));
-    prm.wucha = Integer(Setting(a, QStringLiteral("tolerance"), p, QStringLiteral("tolerance"), 0),
-                        QStringLiteral("the tolerance"));
-    const QString priority = Choice(a, QStringLiteral("priority"), p, QStringLiteral("priority"), QStringLiteral("uti"));
-    const QStringList priorities{QStringLiteral("uti"), QStringLiteral("cut"), QStringLiteral("price")};
-    if (!priorities.contains(priority))
-        throw CliError(QStringLiteral("the priority is uti, cut or price"));
-    prm.Priority = TD2RPriority(priorities.indexOf(priority) + 1);
-    const QString firstCut = Text(p, QStringLiteral("firstCut"), QStringLiteral("\"firstCut\""), QStringLiteral("hv")).toLower();
-    const QStringList firstCuts{QStringLiteral("hv"), QStringLiteral("hd"), QStringLiteral("vd")};
-    if (!firstCuts.contains(firstCut))
-        throw CliError(QStringLiteral("\"firstCut\" is hv, hd or vd"));
-    prm.FirstCut = TD2RFirstCut(firstCuts.indexOf(firstCut) + 1);
-    const QString style = Text(p, QStringLiteral("layStyle"), QStringLiteral("\"layStyle\""), QStringLiteral("regular")).toLower();
-    const QStringList styles{QStringLiteral("regular"), QStringLiteral("hstrip"), QStringLiteral("vstrip")};
-    if (!styles.contains(style))
-        throw CliError(QStringLiteral("\"layStyle\" is regular, hstrip or vstrip"));
-    prm.LayStyle = TD2RLayStyle(styles.indexOf(style) + 1);
-    const QJsonValue edge = p.value(QStringLiteral("edge"));
-    if (!edge.isUndefined() && !edge.isObject())
-        throw CliError(QStringLiteral("\"edge\" must be an object"));
-    const auto margin = [&](const char* side) {
-        const QString where = QStringLiteral("edge.%1").arg(QLatin1String(side));
-        return Integer(Number(edge.toObject(), QLatin1String(side), where, 0), where);
-    };
-    prm.Edg = {margin("top"), margin("bottom"), margin("left"), margin("right")};
-    const QString error = TD2Rect::CheckInput(raws, eles, prm);
-    if (!error.isEmpty())
-        throw CliError(error);
+    ReadCommonSettings(prm, a, p);
+    prm.wucha = Setting(a, QStringLiteral("tolerance"), p, "tolerance", 0).Integer();
+    // The sheet optimizer numbers its choices from 1.
+    const TRecipeValue priority = Setting(a, QStringLiteral("priority"), p, "priority", kSheetPriorities[0]);
+    prm.Priority = TD2RPriority(1 + OneOf(priority, kSheetPriorities));
+    prm.FirstCut = TD2RFirstCut(1 + OneOf(p.At("firstCut", kFirstCuts[0]), kFirstCuts));
+    prm.LayStyle = TD2RLayStyle(1 + OneOf(p.At("layStyle", kLayStyles[0]), kLayStyles));
+    const TRecipeValue edge = p.At("edge", QJsonObject());
+    prm.Edg = {edge.Integer("top", 0), edge.Integer("bottom", 0), edge.Integer("left", 0), edge.Integer("right", 0)};
 
-    QElapsedTimer timer;
-    timer.start();
     TD2Rect rect(raws, eles, prm);
-    RunWithSeed(rect, a, p);
-    const qint64 ms = timer.elapsed();
+    const qint64 ms = Run(rect, a, p);
 
     const TD2RSchame& schame = rect.BestSchame();
     WriteStdout(GlassPlanText(raws, eles, prm, schame).toUtf8());

@@ -1,5 +1,6 @@
 #include "cli/CliArgs.h"
 #include "cli/CliImage.h"
+#include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "data/Schema.h"
 #include "data/UnitData.h"
@@ -28,7 +29,7 @@ QString TemplateDocument(const CliArgs& a)
     const TResultSet rs = db.OpenQuery(QStringLiteral("SELECT GJPath FROM wdx_dsgn_Tkdy WHERE GJID=:id"), {{QStringLiteral("id"), id}});
     if (rs.IsEmpty())
         throw CliError(QStringLiteral("there is no frame template %1").arg(id));
-    return DecodeFrameTemplate(rs.Value(0, 0), LoadCipherKeys(CipherKeysIniPath()));
+    return DecodeFrameTemplate(rs.Value(0, 0), DeployedCipherKeys());
 }
 
 struct TFit {
@@ -61,7 +62,7 @@ TFit FitTemplate(const QString& document, int size, int margin)
 
 int CmdTemplate(const QStringList& args)
 {
-    WriteStdout((TemplateDocument(CliArgs(args)) + QLatin1Char('\n')).toUtf8());
+    WriteLine(TemplateDocument(CliArgs(args)));
     return 0;
 }
 

@@ -1,13 +1,9 @@
 #include "cli/WindowRecipe.h"
 
-#include "cli/CliArgs.h"
 #include "cli/RecipeValue.h"
 #include "storage/WinNames.h"
 #include "storage/WinSave.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 #include <algorithm>
 #include <optional>
 
@@ -306,13 +302,7 @@ TWins BuildComposite(const TRecipeValue& c)
 
 TWins BuildWindowRecipe(const QByteArray& json)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw CliError(QStringLiteral("the recipe is not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
-    const TRecipeValue root(doc.object(), {});
-    if (!doc.isObject())
-        root.Fail(QStringLiteral("expected an object"));
+    const TRecipeValue root = TRecipeValue::Parse(json, QStringLiteral("recipe"));
     if (root.Has("composite")) {
         root.AllowKeys({"composite"});
         return BuildComposite(root.At("composite"));

@@ -1,47 +1,12 @@
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
+#include "support/CliRun.h"
+
 #include <gtest/gtest.h>
+
+using namespace clitest;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// nuvek-cli is built beside the tests' folder: build/src and build/tests/<binary>.
-QString CliPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/nuvek-cli"));
-}
-
-CliRun RunCli(const QStringList& args, const QByteArray& input)
-{
-    QProcess process;
-    process.start(CliPath(), args);
-    CliRun run;
-    if (!process.waitForStarted())
-        return run;
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished();
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-class CipherCli : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!QFileInfo(CliPath()).isExecutable())
-            FAIL() << "build the nuvek-cli target first: " << CliPath().toStdString();
-    }
-};
+using CipherCli = CliTest;
 
 TEST_F(CipherCli, EncryptsUtf8InputAsGbkUnderTheDesignKey)
 {
@@ -92,11 +57,7 @@ TEST_F(CipherCli, BadInputFailsWithOneLineOnStderr)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString() + " < " + c.input.toStdString());
-        const CliRun run = RunCli(c.args, c.input);
-        EXPECT_GT(run.exitCode, 0);
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.count('\n'), 1);
-        EXPECT_TRUE(run.err.endsWith('\n'));
+        ExpectOneLineFailure(RunCli(c.args, c.input));
     }
 }
 

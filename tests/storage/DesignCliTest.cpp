@@ -7,7 +7,7 @@
 #include "storage/WinOpen.h"
 #include "storage/WinSave.h"
 
-#include "CliRun.h"
+#include "support/CliRun.h"
 
 #include <QFileInfo>
 #include <QColor>
@@ -80,14 +80,8 @@ QByteArray InProcessTrace(const QString& document, int size, int blColor, bool d
     return (canvas.Trace().join(u'\n') + u'\n').toUtf8();
 }
 
-class DesignCli : public ::testing::Test {
+class DesignCli : public CliTest {
 protected:
-    void SetUp() override
-    {
-        if (!QFileInfo(CliPath()).isExecutable())
-            FAIL() << "build the nuvek-cli target first: " << CliPath().toStdString();
-    }
-
     QTemporaryDir dir;
 };
 
@@ -274,11 +268,7 @@ TEST_F(DesignCli, BadInputFailsWithOneLineOnStderr)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString() + " < " + c.input.left(120).toStdString());
-        const CliRun run = RunCli(c.args, c.input);
-        EXPECT_GT(run.exitCode, 0);
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.endsWith('\n'));
+        ExpectOneLineFailure(RunCli(c.args, c.input));
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing.mdb"))));
 }

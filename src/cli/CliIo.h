@@ -1,0 +1,23 @@
+#pragma once
+#include "storage/CipherKeys.h"
+
+#include <QByteArray>
+#include <QString>
+
+// What the commands read and write besides their options: standard input
+// and output, and the cipher keys of the deployment.
+
+// Whether a byte order mark at the start of standard input counts as text.
+enum class TByteOrderMark { Keep, Drop };
+
+// The whole of standard input as raw bytes.
+QByteArray ReadStdin();
+// The whole of standard input as UTF-8 text; throws CliError when it is not.
+QString ReadStdinText(TByteOrderMark bom);
+
+void WriteStdout(const QByteArray& bytes);
+// `text` and a newline, as UTF-8.
+void WriteLine(const QString& text);
+
+// The keys of nuvek.ini beside the program, as the application reads them.
+CipherKeys DeployedCipherKeys();
