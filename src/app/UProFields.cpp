@@ -30,14 +30,6 @@ QDateEdit* AddDate(QFormLayout* form, const char* name, const QString& label)
     return date;
 }
 
-QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    row->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TfrmProFields::TfrmProFields(const QString& caption, const QString& successText, QWidget* parent)

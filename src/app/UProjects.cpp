@@ -4,6 +4,7 @@
 #include "app/UModal.h"
 #include "app/UProEdit.h"
 #include "data/UnitData.h"
+#include "data/forms/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,14 +29,6 @@ const GridColumn kColumns[] = {
     {"LXR", "联系人", 80},         {"LXDH", "联系电话", 120},    {"KHDZ", "地址", 190},
     {"begDt", "开工日期", 100},    {"endDt", "完工日期", 100},
 };
-
-QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    row->addWidget(button);
-    return button;
-}
 
 } // namespace
 

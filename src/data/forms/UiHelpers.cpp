@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 void TQtMessenger::ShowInfo(const QString& message)
 {
@@ -47,6 +49,14 @@ bool CheckNumber(QLineEdit* edit)
     edit->clear();
     ShowInfo(QStringLiteral("数字非法！"));
     return false;
+}
+
+QPushButton* AddButton(QBoxLayout* row, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    row->addWidget(button);
+    return button;
 }
 
 void SelectComboText(QComboBox* combo, const QString& text)

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+class QBoxLayout;
 class QComboBox;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 
@@ -27,6 +29,8 @@ bool CheckEmpty(QLineEdit* edit, const QString& message);
 bool CheckNumber(QLineEdit* edit);
 // Selects the first item whose text equals `text`; leaves the selection otherwise.
 void SelectComboText(QComboBox* combo, const QString& text);
+// A push button with an object name (tests find widgets by it), added to `row`.
+QPushButton* AddButton(QBoxLayout* row, const char* name, const QString& caption);
 // Fills a visible name list and its hidden id twin, aligned by position,
 // and selects entry 0 in both.
 void FillComboPair(QComboBox* ids, QComboBox* names, const QStringList& idList, const QStringList& nameList);
