@@ -11,3 +11,5 @@ std::unique_ptr<QWidget> ShotMainSmall();
 std::unique_ptr<QWidget> ShotProjects();
 std::unique_ptr<QWidget> ShotProAdd();
 std::unique_ptr<QWidget> ShotProEdit();
+// The wait window of long list loads, two thirds through.
+std::unique_ptr<QWidget> ShotWating();

@@ -41,6 +41,7 @@ int main(int argc, char** argv)
         {"frmProjects", ShotProjects},
         {"frmProAdd", ShotProAdd},
         {"frmProEdit", ShotProEdit},
+        {"frmWating", ShotWating},
     };
     int failed = 0;
     for (const auto& shot : shots) {
