@@ -37,15 +37,16 @@ TRegion Arched(double spring, double rise)
     return lines;
 }
 
+// Groups: 1 四边形, 2 圆弧窗, 3 三角形, 4 多边形.
 QVector<TBuiltinTemplate> BuiltinTemplates()
 {
     return {
         {1, QStringLiteral("矩形"), Polygon({{0, 0}, {0, 30}, {30, 30}, {30, 0}})},
+        {1, QStringLiteral("斜顶梯形"), Polygon({{0, 10}, {0, 30}, {30, 30}, {30, 0}})},
         {2, QStringLiteral("半圆拱顶"), Arched(15, 15)},
         {2, QStringLiteral("弓形拱顶"), Arched(8, 6)},
         {3, QStringLiteral("三角形"), Polygon({{15, 0}, {0, 30}, {30, 30}})},
         {3, QStringLiteral("直角三角形"), Polygon({{0, 0}, {0, 30}, {30, 30}})},
-        {4, QStringLiteral("斜顶梯形"), Polygon({{0, 10}, {0, 30}, {30, 30}, {30, 0}})},
         {4, QStringLiteral("人字顶五边形"), Polygon({{0, 12}, {0, 30}, {30, 30}, {30, 12}, {15, 0}})},
         {4, QStringLiteral("八边形"),
          Polygon({{0, 9}, {0, 21}, {9, 30}, {21, 30}, {30, 21}, {30, 9}, {21, 0}, {9, 0}})},
