@@ -7,17 +7,18 @@ namespace {
 
 using ::PrintTo;
 
-// A profile plan of two bars: 2997.5 twice on one, 800 on the other.
+// A profile plan of two bars: 2997.5 twice on one, 800 on the other; a
+// second 800 is left uncut, so required and cut totals differ.
 struct ProfilePlan : testing::Test {
     TD1RawArr raws{{7, "XC-1", {}, 6000, kUnlimitedCount, "XC-1"}};
-    TD1EleArr eles{{7, "XC-1", {}, 2997.5, 2}, {9, "XC-1", {}, 800, 1}};
+    TD1EleArr eles{{7, "XC-1", {}, 2997.5, 2}, {9, "XC-1", {}, 800, 2}};
     TD1Prm prm = LinearPrm(5);
     TD1Result rst;
 
     ProfilePlan()
     {
-        rst.eleLength = 6795;
-        rst.eleCount = 3;
+        rst.eleLength = 7595;
+        rst.eleCount = 4;
         rst.CutLength = 6795;
         rst.CutCount = 3;
         rst.rawUseLength = 12000;
@@ -32,14 +33,14 @@ struct ProfilePlan : testing::Test {
     {
         return QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n"
-            "<CTPL BladeWidth=\"5\" Priority=\"1\" MaxCutCate=\"1000\" BS=\"100\" eleLength=\"6795\" eleCount=\"3\" "
+            "<CTPL BladeWidth=\"5\" Priority=\"1\" MaxCutCate=\"1000\" BS=\"100\" eleLength=\"7595\" eleCount=\"4\" "
             "CutLength=\"6795\" CutCount=\"3\" rawUseLength=\"12000\" rawUseCount=\"2\" UtiRate=\"56.63\">\r\n"
             "<RLST>\r\n"
             "<RW XH=\"7\" RN=\"XC-1\" DM=\"\" RL=\"6000\" RC=\"99999999\" DBID=\"XC-1\"/>\r\n"
             "</RLST>\r\n"
             "<ELST>\r\n"
             "<ELE XH=\"7\" EN=\"XC-1\" DM=\"\" EL=\"2997.5\" EC=\"2\"/>\r\n"
-            "<ELE XH=\"9\" EN=\"XC-1\" DM=\"\" EL=\"800\" EC=\"1\"/>\r\n"
+            "<ELE XH=\"9\" EN=\"XC-1\" DM=\"\" EL=\"800\" EC=\"2\"/>\r\n"
             "</ELST>\r\n"
             "<RUS>\r\n"
             "<RU XH=\"7\" RN=\"XC-1\" DM=\"\" RL=\"6000\" UC=\"2\"/>\r\n"
@@ -213,14 +214,20 @@ TEST_F(GlassPlan, ReadsEveryParameter)
 {
     prm.BladeWidth = 2.5;
     prm.Priority = TD2RPriority::Price;
-    prm.FirstCut = TD2RFirstCut::VD;
-    prm.LayStyle = TD2RLayStyle::HStrip;
+    prm.FirstCut = TD2RFirstCut::HD;
+    prm.LayStyle = TD2RLayStyle::regular;
     prm.Edg = {1, 2, 3, 4};
     prm.Bin = {150, 120};
     prm.wucha = 2;
+    // Distinct values, so that a field written under another field's name shows.
+    EXPECT_TRUE(GlassPlanText(raws, eles, prm, schame)
+                    .startsWith("<?xml version=\"1.0\" encoding=\"gb2312\"?>"
+                                "<CTPL BladeWidth=\"2.5\" Priority=\"3\" FirstCut=\"2\" LayStyle=\"1\" EdgL=\"3\" "
+                                  "EdgR=\"4\" EdgT=\"1\" EdgB=\"2\" BinL=\"150\" BinW=\"120\" wucha=\"2\"><RLST>"));
     TD2RRawArr readRaws;
     TD2REleArr readEles;
     TD2RPrm readPrm = SheetPrm(); // OptTime is not stored
+    readPrm.LayStyle = TD2RLayStyle::VStrip;
     TD2RSchame readSchame;
     ASSERT_TRUE(ReadGlassPlan(GlassPlanText(raws, eles, prm, schame), readRaws, readEles, readPrm, readSchame));
     EXPECT_EQ(readPrm, prm);
