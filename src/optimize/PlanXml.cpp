@@ -1,25 +1,11 @@
 #include "optimize/PlanXml.h"
 
-#include <QXmlStreamReader>
+#include "storage/DocumentError.h"
+#include "storage/XmlElementTree.h"
 
 QString XmlAttr(const QString& name, const QString& value)
 {
-    QString escaped;
-    escaped.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        case '"': escaped += QLatin1String("&quot;"); break;
-        // Literal line breaks and tabs would come back as blanks.
-        case '\n': escaped += QLatin1String("&#10;"); break;
-        case '\r': escaped += QLatin1String("&#13;"); break;
-        case '\t': escaped += QLatin1String("&#9;"); break;
-        default: escaped += c;
-        }
-    }
-    return name + QLatin1String("=\"") + escaped + QLatin1Char('"');
+    return name + QLatin1String("=\"") + XmlEscape(value) + QLatin1Char('"');
 }
 
 QString XmlTag(const QString& name, const QStringList& attributes, const QString& close)
@@ -43,24 +29,27 @@ const TXmlNode& TXmlNode::Child(int position) const
     return position >= 0 && position < children.size() ? children[position] : none;
 }
 
+namespace {
+
+TXmlNode ToNode(TXmlElement&& e)
+{
+    TXmlNode node{std::move(e.Name), std::move(e.Attributes), {}};
+    node.children.reserve(qsizetype(e.Children.size()));
+    for (TXmlElement& child : e.Children)
+        node.children.append(ToNode(std::move(child)));
+    return node;
+}
+
+} // namespace
+
+// The stored documents share one parser; plan readers only want the lenient
+// view of it (missing values read as 0, a bad document as false).
 bool ParseXml(const QString& text, TXmlNode& root)
 {
-    QXmlStreamReader reader(text);
-    QVector<TXmlNode> open; // the elements not yet closed, innermost last
-    bool haveRoot = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            open.append({reader.name().toString(), reader.attributes(), {}});
-        } else if (reader.isEndElement() && !open.isEmpty()) {
-            TXmlNode node = open.takeLast();
-            if (open.isEmpty()) {
-                root = std::move(node);
-                haveRoot = true;
-            } else {
-                open.last().children.append(std::move(node));
-            }
-        }
+    try {
+        root = ToNode(ParseXmlElements(text));
+        return true;
+    } catch (const DocumentError&) {
+        return false;
     }
-    return !reader.hasError() && haveRoot;
 }

@@ -52,26 +52,11 @@ void ArchedFixed(TCanvas& c)
 }
 
 // Two windows joined by a coupling bar: fixed glass left, a casement right.
-void Coupled(TCanvas& c)
+void CoupledScene(TCanvas& c)
 {
-    TWins wins;
-    wins.f_endX = wins.f_width = 2400;
-    wins.f_endY = wins.f_height = 1500;
-    wins.Add({false, 0, 0, 2400, 1500});
-    wins.SelRect(1200, 750);
-    wins.AddVPjl(TXC{60, QStringLiteral("pjl")}, 1200, 750);
-    const struct {
-        int rect;
-        double x;
-        TShanType type;
-    } parts[] = {{0, 600, GD}, {1, 1800, RPK}};
-    for (const auto& part : parts) {
-        TWindoor win = FramedWindow(1170, 1500);
-        win.f_Index = part.rect;
-        AddGroup(win, part.type, 0);
-        wins.SelRect(part.x, 750);
-        wins.AddWin(win);
-    }
+    TWins wins = Coupled({0, 1});
+    AddGroup(*wins.GetWin(0), GD, 0);
+    AddGroup(*wins.GetWin(1), RPK, 0);
     wins.Draw(c, {20, 60}, 10, true, 0);
 }
 
@@ -121,7 +106,7 @@ TEST_P(ReferenceImage, MatchesTheStoredDrawing)
 INSTANTIATE_TEST_SUITE_P(Windows, ReferenceImage,
                          ::testing::Values(TScene{"casement", Casement}, TScene{"sliding", Sliding},
                                            TScene{"arched_fixed", ArchedFixed},
-                                           TScene{"coupled", Coupled}),
+                                           TScene{"coupled", CoupledScene}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The comparison itself: faint changes pass, a missing line does not.

@@ -8,27 +8,6 @@ using namespace drawtest;
 
 namespace {
 
-// 2400 × 1500 split by a 60 mm coupling bar centred on x 1200 into the
-// rectangles 0..1170 and 1230..2400; a 1170 × 1500 window in each listed
-// rectangle. At 5 mm per pixel from (10, 10) the rectangles cover x 10..244
-// and 256..490, y 10..310.
-TWins Coupled(std::initializer_list<int> windowRects)
-{
-    TWins wins;
-    wins.f_endX = wins.f_width = 2400;
-    wins.f_endY = wins.f_height = 1500;
-    wins.Add({false, 0, 0, 2400, 1500});
-    wins.SelRect(1200, 750);
-    wins.AddVPjl(TXC{60, QStringLiteral("pjl")}, 1200, 750);
-    for (int rect : windowRects) {
-        TWindoor win = FramedWindow(1170, 1500);
-        win.f_Index = rect;
-        wins.SelRect(rect == 0 ? 600 : 1800, 750);
-        wins.AddWin(win);
-    }
-    return wins;
-}
-
 TRecordingCanvas DrawComposite(const TWins& wins, bool drawBZ = true, TPointF ps = {10, 10})
 {
     TRecordingCanvas c;
