@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"render", "render (--out FILE.png | --trace) [--size N] [--dims] [--colorless]   draw the design document (plain or enciphered) on standard input", CmdRender},
     {"template", "template --db PATH --id N       decoded document of a stored frame template", CmdTemplate},
     {"render-template", "render-template --db PATH --id N --out FILE.png [--size N] [--notes]   draw a stored frame template", CmdRenderTemplate},
+    {"resize-window", "resize-window (--width W --height H | --old-w P,.. --new-w P,.. [--old-h P,.. --new-h P,..]) [--encrypted]   the design document on standard input for a new size, or with its mullions moved", CmdResizeWindow},
 };
 
 void PrintHelp()
