@@ -53,7 +53,7 @@ TPointF CentreEnd(const TBar& bar)
     return {(bar.L1.P2.X + bar.L2.P2.X) / 2, (bar.L1.P2.Y + bar.L2.P2.Y) / 2};
 }
 
-QString Document(const TWindoor& win) { return WinsToXml(WrapWindoor(win)); }
+std::string Document(const TWindoor& win) { return WinsToXml(WrapWindoor(win)).toStdString(); }
 
 } // namespace
 
