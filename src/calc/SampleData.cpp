@@ -211,7 +211,7 @@ private:
         for (int gjID : kind.gjIDs)
             WriteScheme(s, xlID, kind, gjID, 0, gjID == 2 ? QStringLiteral("示例斜梃方案") : name, true, false);
         if (!kind.single.isEmpty() && kind.flag != 11)
-            WriteScheme(s, xlID, kind, 1, 0, QStringLiteral("示例%1带门板方案").arg(kind.caption), false, true);
+            WriteScheme(s, xlID, kind, 1, 0, QStringLiteral("示例%1(门板)方案").arg(kind.caption), false, true);
     }
 
     QSqlDatabase& m_db;
