@@ -1,5 +1,6 @@
 #include "app/AppInfo.h"
 #include "app/UnitMain.h"
+#include "calc/SampleData.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "design/FrameTemplateSeed.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     // The data module comes first: the main window reads the settings
     // while it is created.
     TQtMessenger messenger;
-    TsysData data(TsysData::DefaultDatabasePath(), &messenger, BuiltinFrameTemplateSeeder());
+    TsysData data(TsysData::DefaultDatabasePath(), &messenger, WithSampleData(BuiltinFrameTemplateSeeder()));
 
     TfrmMain frmMain;
     frmMain.showMaximized();

@@ -14,7 +14,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"init", "init --db PATH                 create a database with the full schema and default rows", CmdInit},
+    {"init", "init --db PATH [--empty]       create a database with the full schema, default rows and the sample materials (none with --empty)", CmdInit},
     {"aes-encrypt", "aes-encrypt [--key K] [--bits N] encipher standard input as a design document (N: 128, 192, 256)", CmdAesEncrypt},
     {"aes-decrypt", "aes-decrypt [--key K] [--bits N] decipher a design document cipher text", CmdAesDecrypt},
     {"hex-encrypt", "hex-encrypt [--key K]          encipher standard input as a frame template", CmdHexEncrypt},

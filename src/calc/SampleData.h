@@ -1,0 +1,18 @@
+#pragma once
+#include "data/UnitData.h"
+#include "storage/CipherKeys.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Writes the sample materials (SampleCatalog.h) into a database just created,
+// after its frame templates: the supplier with its two series and their
+// profiles, glass kinds with stock sheets, hardware items and a hardware set,
+// and for both series a default scheme of every component kind (the frame
+// schemes one per stored frame template, read with `keys`). Returns an error
+// text, empty on success.
+QString SeedSampleData(QSqlDatabase& db, const CipherKeys& keys);
+
+// A seeder that runs `first` and then the sample data, reading the keys of
+// nuvek.ini only when a database is actually created.
+TsysData::Seeder WithSampleData(TsysData::Seeder first);
