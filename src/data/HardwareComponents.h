@@ -24,7 +24,7 @@ inline constexpr int kHardwareComponentCount = 12;
 // The component texts in code order: entry i is code i + 1. A line stores
 // its component's text in wdx_dsgn_wujPt.bz, so lines sorted by it come
 // grouped by letter.
-inline const QStringList& HardwareComponentLabels()
+inline const QStringList& HardwareComponentTexts()
 {
     static const QStringList labels = {
         QStringLiteral("A 外框每根材料使用的五金"),
@@ -44,7 +44,7 @@ inline const QStringList& HardwareComponentLabels()
 }
 
 // The text of component `winGjID`; empty outside 1..12.
-inline QString HardwareComponentLabel(int winGjID)
+inline QString HardwareComponentText(int winGjID)
 {
-    return winGjID >= 1 && winGjID <= kHardwareComponentCount ? HardwareComponentLabels()[winGjID - 1] : QString();
+    return winGjID >= 1 && winGjID <= kHardwareComponentCount ? HardwareComponentTexts()[winGjID - 1] : QString();
 }

@@ -87,7 +87,7 @@ bool StoreSetLine(const QString& fjID, const QString& wjID, int winGjID, const Q
                        {QStringLiteral("wjID"), wjID},
                        {QStringLiteral("winGjID"), QString::number(winGjID)},
                        {QStringLiteral("wjCount"), count},
-                       {QStringLiteral("bz"), HardwareComponentLabel(winGjID)}};
+                       {QStringLiteral("bz"), HardwareComponentText(winGjID)}};
     const TResultSet existing = SysData().OpenQuery(
         QStringLiteral("SELECT ptID FROM wdx_dsgn_wujpt WHERE fjID=:fjID and wjID=:wjID and winGjID=:winGjID"),
         {{QStringLiteral("fjID"), fjID}, {QStringLiteral("wjID"), wjID}, {QStringLiteral("winGjID"), winGjID}});

@@ -19,7 +19,7 @@ TfrmWjYladd::TfrmWjYladd(const QString& fjID, QWidget* parent) : QDialog(parent)
 
     cbGj = new QComboBox;
     cbGj->setObjectName(QStringLiteral("cbGj"));
-    cbGj->addItems(HardwareComponentLabels());
+    cbGj->addItems(HardwareComponentTexts());
     cbGj->setCurrentIndex(0);
 
     cbWj = new QComboBox;
