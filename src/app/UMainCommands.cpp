@@ -51,9 +51,9 @@ const QVector<TMainCommand>& MainCommands()
 
         Later("actXcTool", QStringLiteral(" 型材")),
         Later("actXcMenu", QStringLiteral("系列型材")),
-        Later("actBoliTool", QStringLiteral("玻璃")),
-        Later("actBoliMenu", QStringLiteral("玻璃设置")),
-        Later("actWjFj", QStringLiteral("配套五金")),
+        {"actBoliTool", QStringLiteral("玻璃"), TNeed::Nothing, {}, &M::OpenGlassLibrary},
+        {"actBoliMenu", QStringLiteral("玻璃设置"), TNeed::Nothing, {}, &M::OpenGlassLibrary},
+        {"actWjFj", QStringLiteral("配套五金"), TNeed::Nothing, {}, &M::OpenHardwareSets},
         Later("actWinKu", QStringLiteral("窗型图库")),
         Later("actSettingsTool", QStringLiteral("系统设置")),
         Later("actSettingsMenu", QStringLiteral("系统设置(&T)")),

@@ -1,6 +1,4 @@
 #pragma once
-#include <QDialog>
-
-// Forms open their modal dialogs through the data module's messenger, so
-// tests can drive them; without a messenger the dialog runs its own loop.
-int ShowModal(QDialog& dialog);
+// ShowModal now lives with the other form helpers of the data module, where
+// every widget folder can reach it.
+#include "data/forms/UiHelpers.h"

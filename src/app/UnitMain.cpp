@@ -11,6 +11,8 @@
 #include "app/UWindowList.h"
 #include "calc/ProjectCosting.h"
 #include "data/UnitData.h"
+#include "library/glass/UBoli.h"
+#include "library/hardware/UWjFj.h"
 
 #include <QAction>
 #include <QLabel>
@@ -166,6 +168,18 @@ void TfrmMain::DeleteWindow()
         return;
     if (DeleteProjectWindow(SelectedWinID()))
         LoadWindowList();
+}
+
+void TfrmMain::OpenGlassLibrary()
+{
+    TfrmBoli dlg(this);
+    ShowModal(dlg);
+}
+
+void TfrmMain::OpenHardwareSets()
+{
+    TfrmWjFj dlg(this);
+    ShowModal(dlg);
 }
 
 void TfrmMain::ShowAbout()

@@ -42,6 +42,8 @@ public:
     void OpenProject();
     void DeleteWindow();
     void ShowAbout();
+    void OpenGlassLibrary();
+    void OpenHardwareSets();
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };

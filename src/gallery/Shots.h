@@ -13,3 +13,13 @@ std::unique_ptr<QWidget> ShotProAdd();
 std::unique_ptr<QWidget> ShotProEdit();
 // The wait window of long list loads, two thirds through.
 std::unique_ptr<QWidget> ShotWating();
+// The glass library with sample kinds and sheets, a sheet dialog, the glass picker.
+std::unique_ptr<QWidget> ShotBoli();
+std::unique_ptr<QWidget> ShotBoliSheet();
+std::unique_ptr<QWidget> ShotBoliSel();
+// The hardware sets with sample lines, the item list and dialog, the quantity dialog, the set viewer.
+std::unique_ptr<QWidget> ShotWjFj();
+std::unique_ptr<QWidget> ShotWuJin();
+std::unique_ptr<QWidget> ShotWuJinAdd();
+std::unique_ptr<QWidget> ShotWjYladd();
+std::unique_ptr<QWidget> ShotWjFjCk();

@@ -42,6 +42,14 @@ int main(int argc, char** argv)
         {"frmProAdd", ShotProAdd},
         {"frmProEdit", ShotProEdit},
         {"frmWating", ShotWating},
+        {"frmBoli", ShotBoli},
+        {"frmBoliSheet", ShotBoliSheet},
+        {"frmBoliSel", ShotBoliSel},
+        {"frmWjFj", ShotWjFj},
+        {"frmWuJin", ShotWuJin},
+        {"frmWuJinAdd", ShotWuJinAdd},
+        {"frmWjYladd", ShotWjYladd},
+        {"frmWjFjCk", ShotWjFjCk},
     };
     int failed = 0;
     for (const auto& shot : shots) {

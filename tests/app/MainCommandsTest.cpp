@@ -159,8 +159,8 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
         if (a->objectName().startsWith("act") && a->isEnabled())
             enabled << a->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"actAbout", "actDelWin", "actNewPro", "actOpenPro", "actViewLarge",
-                                    "actViewMedium", "actViewSmall"}));
+    EXPECT_EQ(enabled, QStringList({"actAbout", "actBoliMenu", "actBoliTool", "actDelWin", "actNewPro",
+                                    "actOpenPro", "actViewLarge", "actViewMedium", "actViewSmall", "actWjFj"}));
 
     t.messages.clear();
     Child<QAction>(&w, "actOptXc")->trigger();

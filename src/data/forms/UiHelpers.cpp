@@ -24,6 +24,12 @@ bool TQtMessenger::AskConfirm(const QString& message)
 
 int TQtMessenger::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
+int ShowModal(QDialog& dialog)
+{
+    IMessenger* messenger = TsysData::HasCurrent() ? SysData().Messenger() : nullptr;
+    return messenger ? messenger->ShowModal(dialog) : dialog.exec();
+}
+
 bool CheckEmpty(QLineEdit* edit, const QString& message)
 {
     if (!edit->text().trimmed().isEmpty())

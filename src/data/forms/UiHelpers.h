@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QPushButton;
 class QLineEdit;
 class QWidget;
@@ -22,6 +23,9 @@ private:
     QWidget* m_parent;
 };
 
+// Shows `dialog` modally through the data module's messenger, so tests can
+// drive it; without a messenger the dialog runs its own loop.
+int ShowModal(QDialog& dialog);
 // True (after showing `message` and focusing the field) when the trimmed text is empty.
 bool CheckEmpty(QLineEdit* edit, const QString& message);
 // True when the trimmed text is a number in the user's locale. An empty text
