@@ -146,19 +146,6 @@ const QVector<TSampleHardwareUse>& SampleHardwareSet()
     return uses;
 }
 
-const QStringList& HardwareComponentLabels()
-{
-    static const QStringList labels = {
-        QStringLiteral("A 外框每根材料使用的五金"), QStringLiteral("B 双推拉扇使用的五金"),
-        QStringLiteral("C 三推拉扇使用的五金"), QStringLiteral("D 四推拉扇使用的五金"),
-        QStringLiteral("E 上下推拉扇使用的五金"), QStringLiteral("F 左或右平开扇使用的五金"),
-        QStringLiteral("G 上或下平开扇使用的五金"), QStringLiteral("H 左右(双)平开扇使用的五金"),
-        QStringLiteral("I 中悬扇使用的五金"), QStringLiteral("J 左或右上悬窗使用的五金"),
-        QStringLiteral("K 左或右平开门扇（带门板）使用的五金"), QStringLiteral("L 百叶窗扇使用的五金"),
-    };
-    return labels;
-}
-
 TSampleGlassRule SampleGlassRule(int flag)
 {
     // Sliding sashes hold the pane in a channel; elsewhere it sits under beads.

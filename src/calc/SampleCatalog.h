@@ -59,8 +59,6 @@ const QVector<QPair<double, double>>& SampleGlassSheets();
 const QVector<TSampleHardware>& SampleHardware();
 QString SampleHardwareSetName();
 const QVector<TSampleHardwareUse>& SampleHardwareSet();
-// The labels of the hardware component codes 1–12.
-const QStringList& HardwareComponentLabels();
 
 // Glass rule of a sample scheme of a component kind: the glass kind (index
 // into SampleGlassKinds()) and the values added to the glazed width and height.

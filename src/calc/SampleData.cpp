@@ -2,6 +2,7 @@
 
 #include "calc/ComponentKinds.h"
 #include "calc/SampleCatalog.h"
+#include "data/HardwareComponents.h"
 #include "design/FrameTemplate.h"
 
 #include <QHash>
@@ -79,7 +80,7 @@ private:
         const int fjID = Insert("wdx_dsgn_wujPtCate", {{"fjName", SampleHardwareSetName()}});
         for (const TSampleHardwareUse& use : SampleHardwareSet())
             Insert("wdx_dsgn_wujPt", {{"fjID", fjID}, {"wjID", items[use.item]}, {"wjCount", use.count},
-                                      {"bz", HardwareComponentLabels()[use.winGjID - 1]}, {"winGjID", use.winGjID}});
+                                      {"bz", HardwareComponentText(use.winGjID)}, {"winGjID", use.winGjID}});
     }
 
     // Every stored frame template with the number of its frame sides.
