@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"render", "render (--out FILE.png | --trace) [--size N] [--dims] [--colorless]   draw the design document (plain or enciphered) on standard input", CmdRender},
     {"template", "template --db PATH --id N       decoded document of a stored frame template", CmdTemplate},
     {"render-template", "render-template --db PATH --id N --out FILE.png [--size N] [--notes]   draw a stored frame template", CmdRenderTemplate},
+    {"profiles", "profiles (export|import) --db PATH --series ID   a series' profiles as CSV, to standard output or from standard input", CmdProfiles},
 };
 
 void PrintHelp()
