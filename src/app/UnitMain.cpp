@@ -11,6 +11,7 @@
 #include "app/UWindowList.h"
 #include "calc/ProjectCosting.h"
 #include "data/UnitData.h"
+#include "library/profile/UMtrlXc.h"
 
 #include <QAction>
 #include <QLabel>
@@ -171,4 +172,10 @@ void TfrmMain::DeleteWindow()
 void TfrmMain::ShowAbout()
 {
     ShowInfo(QStringLiteral("%1\n\n门窗设计、材料计算与切割优化\n版本 1.0").arg(kAppTitle));
+}
+
+void TfrmMain::OpenProfileLibrary()
+{
+    TfrmMtrlXc dlg(this);
+    ShowModal(dlg);
 }

@@ -42,6 +42,7 @@ public:
     void OpenProject();
     void DeleteWindow();
     void ShowAbout();
+    void OpenProfileLibrary();
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };
