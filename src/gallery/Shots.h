@@ -13,3 +13,11 @@ std::unique_ptr<QWidget> ShotProAdd();
 std::unique_ptr<QWidget> ShotProEdit();
 // The wait window of long list loads, two thirds through.
 std::unique_ptr<QWidget> ShotWating();
+// The profile library with the first series open, its dialogs and the picker.
+std::unique_ptr<QWidget> ShotMtrlXc();
+std::unique_ptr<QWidget> ShotChangJia();
+std::unique_ptr<QWidget> ShotXcAddAux();
+std::unique_ptr<QWidget> ShotXcEditMain();
+std::unique_ptr<QWidget> ShotXlSel();
+std::unique_ptr<QWidget> ShotSetPrice();
+std::unique_ptr<QWidget> ShotClSel();

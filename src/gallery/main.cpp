@@ -42,6 +42,13 @@ int main(int argc, char** argv)
         {"frmProAdd", ShotProAdd},
         {"frmProEdit", ShotProEdit},
         {"frmWating", ShotWating},
+        {"frmMtrlXc", ShotMtrlXc},
+        {"frmChangJia", ShotChangJia},
+        {"frmXcAddAux", ShotXcAddAux},
+        {"frmXcEditMain", ShotXcEditMain},
+        {"frmXlSel", ShotXlSel},
+        {"frmSetPrice", ShotSetPrice},
+        {"frmClSel", ShotClSel},
     };
     int failed = 0;
     for (const auto& shot : shots) {

@@ -167,9 +167,10 @@ TfrmMtrlXc::TfrmMtrlXc(QWidget* parent) : QDialog(parent)
     tlXc->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tlXc->setAllColumnsShowFocus(true);
     tlXc->setContextMenuPolicy(Qt::CustomContextMenu);
-    tlXc->setColumnWidth(colCode, 130);
-    tlXc->setColumnWidth(colName, 90);
-    tlXc->setColumnWidth(colParam, 170);
+    const int widths[colCount] = {120, 80, 64, 88, 92, 56, 70, 0, 0, 170};
+    for (int c = 0; c < colCount; ++c)
+        if (widths[c] > 0)
+            tlXc->setColumnWidth(c, widths[c]);
     auto* bands = new TBandHeader(tlXc, {{QStringLiteral("基础"), {colCode, colName, colLength, colMizh, colPrice,
                                                                     colBihou, colColor, colCate, colID}},
                                          {QStringLiteral("参数"), {colParam}}});
@@ -204,10 +205,10 @@ TfrmMtrlXc::TfrmMtrlXc(QWidget* parent) : QDialog(parent)
     splitter->addWidget(left);
     splitter->addWidget(pcXc);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 760});
+    splitter->setSizes({220, 860});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    resize(1000, 560);
+    resize(1100, 560);
 
     connect(btnAddSup, &QPushButton::clicked, this, &TfrmMtrlXc::AddSupplierInfo);
     connect(cbSupName, &QComboBox::activated, this, [this](int index) {
