@@ -1,4 +1,5 @@
 #include "ProfileFixture.h"
+#include "library/BandHeader.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -48,6 +49,10 @@ TEST_F(ProfileLibraryTest, ShowsSuppliersSeriesAndTheProfilesOfTheClickedSeries)
         if (!List(form)->isColumnHidden(c))
             headings << header->text(c);
     EXPECT_EQ(headings, (QStringList{"代码", "名称", "原材长", "米重(Kg/m)", "单价(元/Kg)", "厚度", "颜色", "当主材>=X"}));
+    QStringList bands;
+    for (const TBandHeader::TBand& band : Child<TBandHeader>(&form, "bandXc")->Bands())
+        bands << band.caption;
+    EXPECT_EQ(bands, (QStringList{"基础", "参数"}));
     EXPECT_EQ(Child<QLabel>(&form, "lblStatus")->text(),
               "校正值:指为了使测量结果去掉系统误差,接近真实值而产生的数值,真值=测量值+校正值");
 }
