@@ -54,10 +54,7 @@ QTreeWidgetItem* MakeRow(const TProfile& p)
                                                  p.bihou,  p.color,   p.xcCate, p.xcID, ParamText(p)};
     for (int c = 0; c < TfrmMtrlXc::colCount; ++c)
         row->setText(c, cells[c]);
-    row->setData(0, Qt::UserRole, QVariant::fromValue(p.parID));
-    row->setData(1, Qt::UserRole, QVariant::fromValue(p.zcMin));
-    row->setData(2, Qt::UserRole, QVariant::fromValue(p.fcSl));
-    row->setData(3, Qt::UserRole, QVariant::fromValue(p.chVal));
+    row->setData(0, Qt::UserRole, QVariant::fromValue(p));
     return row;
 }
 
@@ -250,21 +247,7 @@ QTreeWidgetItem* TfrmMtrlXc::SelectedRow() const { return tlXc->selectedItems().
 
 TProfile TfrmMtrlXc::RowProfile(const QTreeWidgetItem* row)
 {
-    TProfile p;
-    p.xcCode = row->text(colCode);
-    p.xcName = row->text(colName);
-    p.length = row->text(colLength);
-    p.mizh = row->text(colMizh);
-    p.price = row->text(colPrice);
-    p.bihou = row->text(colBihou);
-    p.color = row->text(colColor);
-    p.xcCate = row->text(colCate);
-    p.xcID = row->text(colID);
-    p.parID = row->data(0, Qt::UserRole).toString();
-    p.zcMin = row->data(1, Qt::UserRole).toString();
-    p.fcSl = row->data(2, Qt::UserRole).toString();
-    p.chVal = row->data(3, Qt::UserRole).toString();
-    return p;
+    return row->data(0, Qt::UserRole).value<TProfile>();
 }
 
 bool TfrmMtrlXc::ConfirmUnused(const TProfileUses& uses)
