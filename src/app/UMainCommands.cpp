@@ -49,8 +49,8 @@ const QVector<TMainCommand>& MainCommands()
         Later("actOptBl", QStringLiteral("玻璃优化"), TNeed::Project,
               QStringLiteral("请打开工程后，再进行玻璃切割优化计算！")),
 
-        Later("actXcTool", QStringLiteral(" 型材")),
-        Later("actXcMenu", QStringLiteral("系列型材")),
+        {"actXcTool", QStringLiteral(" 型材"), TNeed::Nothing, {}, &M::OpenProfileLibrary},
+        {"actXcMenu", QStringLiteral("系列型材"), TNeed::Nothing, {}, &M::OpenProfileLibrary},
         {"actBoliTool", QStringLiteral("玻璃"), TNeed::Nothing, {}, &M::OpenGlassLibrary},
         {"actBoliMenu", QStringLiteral("玻璃设置"), TNeed::Nothing, {}, &M::OpenGlassLibrary},
         {"actWjFj", QStringLiteral("配套五金"), TNeed::Nothing, {}, &M::OpenHardwareSets},

@@ -13,6 +13,7 @@
 #include "data/UnitData.h"
 #include "library/glass/UBoli.h"
 #include "library/hardware/UWjFj.h"
+#include "library/profile/UMtrlXc.h"
 
 #include <QAction>
 #include <QLabel>
@@ -185,4 +186,10 @@ void TfrmMain::OpenHardwareSets()
 void TfrmMain::ShowAbout()
 {
     ShowInfo(QStringLiteral("%1\n\n门窗设计、材料计算与切割优化\n版本 1.0").arg(kAppTitle));
+}
+
+void TfrmMain::OpenProfileLibrary()
+{
+    TfrmMtrlXc dlg(this);
+    ShowModal(dlg);
 }

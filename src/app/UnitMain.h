@@ -44,6 +44,7 @@ public:
     void ShowAbout();
     void OpenGlassLibrary();
     void OpenHardwareSets();
+    void OpenProfileLibrary();
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };

@@ -26,6 +26,7 @@ const Command kCommands[] = {
     {"template", "template --db PATH --id N       decoded document of a stored frame template", CmdTemplate},
     {"render-template", "render-template --db PATH --id N --out FILE.png [--size N] [--notes]   draw a stored frame template", CmdRenderTemplate},
     {"resize-window", "resize-window (--width W --height H | --old-w P,.. --new-w P,.. [--old-h P,.. --new-h P,..]) [--encrypted]   the design document on standard input for a new size, or with its mullions moved", CmdResizeWindow},
+    {"profiles", "profiles (export|import) --db PATH --series ID   a series' profiles as CSV, to standard output or from standard input", CmdProfiles},
 };
 
 void PrintHelp()

@@ -96,3 +96,17 @@ TResultSet OpenProjectHeader(const QString& projectId)
         QStringLiteral("SELECT proID,proCode,proName,custName,begDt,endDt FROM wdx_Project WHERE proID=:id"),
         {{QStringLiteral("id"), projectId}});
 }
+
+void FillAuxProfileNodes(const QString& profileId, ITreeNode& node)
+{
+    node.DeleteChildren();
+    if (profileId.isEmpty())
+        return;
+    const TResultSet rs = SysData().OpenQuery(
+        QStringLiteral("SELECT xcID,xcCode,xcName,length,color,parID,mizh,bihou,xcCate,chVal,zcMin,zcChVal "
+                       "FROM wdx_scm_xc WHERE parID=:id"),
+        {{QStringLiteral("id"), profileId}});
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        node.AddChild({QString(), rs.Value(r, QStringLiteral("xcCode")), rs.Value(r, QStringLiteral("xcName")),
+                       QStringLiteral("√"), rs.Value(r, QStringLiteral("xcID"))});
+}

@@ -29,3 +29,15 @@ QString GetSeriesSupplierId(const QString& seriesId);
 // Empty (after "未找到该厂家数据！") when the series does not exist.
 QString GetSeriesName(const QString& seriesId);
 TResultSet OpenProjectHeader(const QString& projectId);
+
+// A row of a tree list that the lookups fill without knowing the widget.
+class ITreeNode {
+public:
+    virtual ~ITreeNode() = default;
+    virtual void DeleteChildren() = 0;
+    // A new child row with the given column texts (column 0 first).
+    virtual void AddChild(const QStringList& columns) = 0;
+};
+// Replaces the children of `node` by the auxiliary profiles of a profile:
+// column 1 code, 2 name, 3 "√", 4 id. An empty id leaves the node childless.
+void FillAuxProfileNodes(const QString& profileId, ITreeNode& node);

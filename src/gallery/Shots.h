@@ -23,3 +23,11 @@ std::unique_ptr<QWidget> ShotWuJin();
 std::unique_ptr<QWidget> ShotWuJinAdd();
 std::unique_ptr<QWidget> ShotWjYladd();
 std::unique_ptr<QWidget> ShotWjFjCk();
+// The profile library with the first series open, its dialogs and the picker.
+std::unique_ptr<QWidget> ShotMtrlXc();
+std::unique_ptr<QWidget> ShotChangJia();
+std::unique_ptr<QWidget> ShotXcAddAux();
+std::unique_ptr<QWidget> ShotXcEditMain();
+std::unique_ptr<QWidget> ShotXlSel();
+std::unique_ptr<QWidget> ShotSetPrice();
+std::unique_ptr<QWidget> ShotClSel();

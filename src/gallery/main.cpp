@@ -50,6 +50,13 @@ int main(int argc, char** argv)
         {"frmWuJinAdd", ShotWuJinAdd},
         {"frmWjYladd", ShotWjYladd},
         {"frmWjFjCk", ShotWjFjCk},
+        {"frmMtrlXc", ShotMtrlXc},
+        {"frmChangJia", ShotChangJia},
+        {"frmXcAddAux", ShotXcAddAux},
+        {"frmXcEditMain", ShotXcEditMain},
+        {"frmXlSel", ShotXlSel},
+        {"frmSetPrice", ShotSetPrice},
+        {"frmClSel", ShotClSel},
     };
     int failed = 0;
     for (const auto& shot : shots) {

@@ -160,7 +160,8 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
             enabled << a->objectName();
     enabled.sort();
     EXPECT_EQ(enabled, QStringList({"actAbout", "actBoliMenu", "actBoliTool", "actDelWin", "actNewPro",
-                                    "actOpenPro", "actViewLarge", "actViewMedium", "actViewSmall", "actWjFj"}));
+                                    "actOpenPro", "actViewLarge", "actViewMedium", "actViewSmall", "actWjFj",
+                                    "actXcMenu", "actXcTool"}));
 
     t.messages.clear();
     Child<QAction>(&w, "actOptXc")->trigger();
@@ -196,3 +197,15 @@ TEST_F(MainCommandsTest, ViewStyleWithoutAProjectOnlyMovesTheTick)
 }
 
 } // namespace
+
+TEST_F(MainCommandsTest, ProfileLibraryCommandsOpenTheLibraryForm)
+{
+    TfrmMain w;
+    for (const char* name : {"actXcTool", "actXcMenu"}) {
+        SCOPED_TRACE(name);
+        QStringList captions;
+        ModalDriver driver([&](QDialog& d) { captions << d.windowTitle(); });
+        Child<QAction>(&w, name)->trigger();
+        EXPECT_EQ(captions, QStringList{"系列材料"});
+    }
+}

@@ -1,0 +1,116 @@
+#include "library/profile/UChangJia.h"
+
+#include "data/BLL.h"
+#include "data/LibraryStore.h"
+#include "data/UnitData.h"
+#include "data/forms/UiHelpers.h"
+#include "library/LibraryEditDialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNameRequired = QStringLiteral("请输入名称！");
+
+} // namespace
+
+TfrmChangJia::TfrmChangJia(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("厂家信息"));
+    auto* toolbar = new QHBoxLayout;
+    auto* btnAdd = AddButton(toolbar, "btnAdd", QStringLiteral("新增"));
+    auto* btnEdit = AddButton(toolbar, "btnEdit", QStringLiteral("编辑"));
+    auto* btnDel = AddButton(toolbar, "btnDel", QStringLiteral("删除"));
+    toolbar->addStretch(1);
+
+    grdSup = new QTableWidget(0, 1);
+    grdSup->setObjectName(QStringLiteral("grdSup"));
+    grdSup->setHorizontalHeaderLabels({QStringLiteral("厂家名称")});
+    grdSup->horizontalHeader()->setStretchLastSection(true);
+    grdSup->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSup->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addWidget(grdSup);
+    resize(360, 380);
+
+    connect(btnAdd, &QPushButton::clicked, this, &TfrmChangJia::AddSupplier);
+    connect(btnEdit, &QPushButton::clicked, this, &TfrmChangJia::EditSupplier);
+    connect(btnDel, &QPushButton::clicked, this, &TfrmChangJia::DelSupplier);
+    LoadGrid();
+}
+
+void TfrmChangJia::LoadGrid()
+{
+    const TResultSet rs = OpenSupplierList();
+    grdSup->setRowCount(rs.RecordCount());
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        auto* item = new QTableWidgetItem(rs.Value(r, QStringLiteral("shortName")));
+        item->setData(Qt::UserRole, rs.Value(r, QStringLiteral("supID")));
+        grdSup->setItem(r, 0, item);
+    }
+    if (rs.RecordCount() > 0)
+        grdSup->setCurrentCell(0, 0);
+}
+
+QString TfrmChangJia::CurrentId() const
+{
+    const QTableWidgetItem* item = grdSup->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+QString TfrmChangJia::CurrentName() const
+{
+    const QTableWidgetItem* item = grdSup->currentItem();
+    return item ? item->text() : QString();
+}
+
+void TfrmChangJia::Changed()
+{
+    changed = true;
+    LoadGrid();
+}
+
+void TfrmChangJia::AddSupplier()
+{
+    TOneField field(QStringLiteral("添加厂家"), QStringLiteral("厂家名称："));
+    field.requiredMessage = kNameRequired;
+    field.successText = QStringLiteral("添加成功！");
+    TfrmOneField dlg(field, [](const QString& name) { return InsertSupplier(name); }, this);
+    if (ShowLibraryModal(dlg) == QDialog::Accepted)
+        Changed();
+}
+
+void TfrmChangJia::EditSupplier()
+{
+    const QString id = CurrentId();
+    if (id.isEmpty()) {
+        ShowInfo(QStringLiteral("请选择要修改的记录！"));
+        return;
+    }
+    TOneField field(QStringLiteral("编辑厂家"), QStringLiteral("厂家名称："), "txtName", CurrentName());
+    field.requiredMessage = kNameRequired;
+    field.successText = QStringLiteral("修改成功！");
+    TfrmOneField dlg(field, [id](const QString& name) { return UpdateSupplier(id, name); }, this);
+    if (ShowLibraryModal(dlg) == QDialog::Accepted)
+        Changed();
+}
+
+void TfrmChangJia::DelSupplier()
+{
+    const QString id = CurrentId();
+    if (id.isEmpty()) {
+        ShowInfo(QStringLiteral("请选择要删除的记录！"));
+        return;
+    }
+    if (!AskConfirm(QStringLiteral("确定要删除选择的厂家吗？删除后会影响使用该厂家材料的工程数据！")))
+        return;
+    if (DeleteSupplier(id))
+        Changed();
+}
