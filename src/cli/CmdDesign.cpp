@@ -4,25 +4,10 @@
 #include "cli/Commands.h"
 #include "cli/WindowRecipe.h"
 #include "design/RecordingCanvas.h"
-#include "storage/AesCipher.h"
 #include "storage/WinDrawXml.h"
 #include "storage/WinSave.h"
 
 #include <QSize>
-
-namespace {
-
-// A design document from standard input: plain XML as build-window prints
-// it, or the cipher text stored in the database.
-QString ReadDesignDocument()
-{
-    const QString text = ReadStdinText(TByteOrderMark::Drop).trimmed();
-    if (text.startsWith(QLatin1Char('<')))
-        return text;
-    return AesDecryptHex(text, DeployedCipherKeys().designKey);
-}
-
-} // namespace
 
 int CmdBuildWindow(const QStringList& args)
 {

@@ -14,3 +14,4 @@ int CmdBuildWindow(const QStringList& args);
 int CmdRender(const QStringList& args);
 int CmdTemplate(const QStringList& args);
 int CmdRenderTemplate(const QStringList& args);
+int CmdCalc(const QStringList& args);
