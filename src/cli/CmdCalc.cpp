@@ -6,6 +6,7 @@
 #include "data/UnitData.h"
 #include "storage/WinOpen.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,12 +15,21 @@
 
 namespace {
 
+bool IsSqliteFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 // The existing database at `path`; the command only reads it.
 std::unique_ptr<TsysData> OpenReadDatabase(const QString& path)
 {
-    // Opening a missing file would create an empty database in its place.
+    // Opening a missing file would create an empty database in its place,
+    // and any other file would get the schema written into it.
     if (!QFileInfo::exists(path))
         throw CliError(QStringLiteral("%1 does not exist").arg(path));
+    if (!IsSqliteFile(path))
+        throw CliError(QStringLiteral("%1 is not a nuvek database").arg(path));
     auto db = std::make_unique<TsysData>(path);
     if (!Schema::IsPresent(db->myCon()))
         throw CliError(QStringLiteral("%1 is not a nuvek database").arg(path));
