@@ -151,8 +151,7 @@ void TWindoor::CalXcSizes(const TSysSet& sysSet)
     for (int i = 0; i < TS.size(); ++i)
         CalXcSize(TS[i], FormatProfileLength(sysSet, GetBarCutLength(TS[i])), QStringLiteral("T"), i);
     for (int g = 0; g < SS.size(); ++g) {
-        // A copy: the visit appends to this window's lists.
-        const WdxShan group = SS[g];
+        const WdxShan& group = SS.at(g);
         TGroupVisit visit(*this, group, g, sysSet);
         VisitGroup(visit, group.ShuX.ShanType);
     }

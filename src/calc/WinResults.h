@@ -17,5 +17,6 @@ constexpr int kFrameBarComponent = 1;
 // for `winCount` windows. Each window's lists are recomputed first.
 //
 // `winCount` must be a whole number; otherwise nothing is written. All rows
-// are written in one transaction: false (and no row) when any fails.
+// are written in one transaction of their own (so the caller must not hold
+// one open): false, and no row written, when any insert fails.
 bool SaveWinResults(TWins& wins, const QString& proID, const QString& winID, const QString& winCount);
