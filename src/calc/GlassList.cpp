@@ -75,10 +75,15 @@ TPaneSize AddGlassPanes(TBolis& bolis, const TRegion& outline, const TSysSet& sy
         QString hText = QStringLiteral("0");
         QString stus;
         if (!rs.IsEmpty()) {
-            wText = rs.Value(0, QStringLiteral("wVal"));
-            hText = rs.Value(0, QStringLiteral("hVal"));
-            wv = TextNumber(wText);
-            hv = TextNumber(hText);
+            const QString w = rs.Value(0, QStringLiteral("wVal"));
+            const QString h = rs.Value(0, QStringLiteral("hVal"));
+            wv = TextNumber(w);
+            hv = TextNumber(h);
+            // A value left empty counts, and reads, as 0.
+            if (!w.isEmpty())
+                wText = w;
+            if (!h.isEmpty())
+                hText = h;
             stus = rs.Value(0, QStringLiteral("stus"));
         }
         AddGlassLine(bolis, sysSet, index, hText, wText, stus, choice.ID, choice.cateID,

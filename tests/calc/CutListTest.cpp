@@ -102,6 +102,17 @@ TEST_F(CutListTest, ArcBarIsCutToItsLongerArc)
     EXPECT_EQ(win.XCSizes[0].ZC.rjLength, "1570.8");
     EXPECT_EQ(win.XCSizes[0].ZC.length, "1571.8");
     EXPECT_EQ(win.XCSizes[0].ZC.index, 2);
+
+    // The same half circle as the top of a frame.
+    TRegion outline = MakeRectRegion(0, 500, 1000, 1500);
+    outline[3] = MakeArcLine({1000, 500}, {0, 500}, 500, true);
+    TWindoor arched;
+    arched.f_W = 1000;
+    arched.f_H = 1500;
+    arched.CreateWK(outline, TXCS(4, TXC{60, arc}));
+    arched.CalXcSizes();
+    ASSERT_EQ(arched.XCSizes.size(), 4);
+    EXPECT_EQ(arched.XCSizes[3].ZC.rjLength, "1570.8");
 }
 
 TEST_F(CutListTest, AuxiliaryProfilesFromTheirMinimumLength)

@@ -95,6 +95,17 @@ TEST_F(GlassListTest, MissingRuleAndEmptyOutline)
     EXPECT_TRUE(bolis[0].stus.isEmpty());
     EXPECT_EQ(GetGlassRuleValues(QStringLiteral("424242")).wVal, 0);
 
+    // A rule whose values were left empty.
+    bolis.clear();
+    const QString empty = GlassRule(QStringLiteral("7"), 0, 0);
+    t.exec(QStringLiteral("UPDATE wdx_cl_boli SET wVal=NULL,hVal=NULL WHERE ID=%1").arg(empty));
+    AddGlassPanes(bolis, MakeRectRegion(0, 0, 600, 900), Settings(1), QStringLiteral("A"),
+                  {Choice(empty, "A", QStringLiteral("7"))}, 0);
+    ASSERT_EQ(bolis.size(), 1);
+    EXPECT_EQ(bolis[0].wVal, "0");
+    EXPECT_EQ(bolis[0].hVal, "0");
+    EXPECT_EQ(bolis[0].L, "600");
+
     bolis.clear();
     const TPaneSize none = AddGlassPanes(bolis, {}, Settings(1), QStringLiteral("A"),
                                          {Choice(QStringLiteral("424242"), "A", QStringLiteral("7"))}, 0);
