@@ -151,7 +151,7 @@ bool SaveWinResults(TWins& wins, const QString& proID, const QString& winID, con
     const qint64 count = winCount.trimmed().toLongLong(&whole);
     if (!whole)
         return false;
-    TResultRows rows(proID, winID, winCount, count);
+    TResultRows rows(proID, winID, winCount.trimmed(), count);
     for (const TBar& bar : wins.f_PJL)
         rows.CouplingBar(bar);
     for (const auto& win : wins.f_wins)

@@ -156,8 +156,10 @@ TEST_F(WinResultsTest, WindowCountMustBeWholeBeforeAnythingIsWritten)
             << count;
         EXPECT_EQ(ResultRowCount(), 0) << count;
     }
-    EXPECT_TRUE(SaveWinResults(wins, QStringLiteral("p1"), QStringLiteral("w1"), QStringLiteral("2")));
-    EXPECT_GT(ResultRowCount(), 0);
+    EXPECT_TRUE(SaveWinResults(wins, QStringLiteral("p1"), QStringLiteral("w1"), QStringLiteral(" 2 ")));
+    EXPECT_EQ(ProfileRows().value(0).value(6), "2") << "the coupling bar's count";
+    EXPECT_EQ(GlassRows().value(0).value(5), "2");
+    EXPECT_EQ(HardwareRows().value(0).value(3), "2");
 }
 
 TEST_F(WinResultsTest, AFailedInsertLeavesNoRows)
