@@ -1,9 +1,9 @@
 #include "calc/ProjectCosting.h"
 
+#include "calc/NumberText.h"
 #include "data/UnitData.h"
 
 #include <QLocale>
-#include <cmath>
 
 double TProjectCosting::FeeTotal() const
 {
@@ -62,14 +62,7 @@ TProjectCosting CalFeiYong(const QString& projectId)
 
 QString FormatFixed(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    // Halves away from zero; the small nudge keeps 0.125 from becoming 0.12
-    // through its binary representation.
-    const double scaled = value * scale;
-    const double rounded = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
-    QString text = QString::number(rounded / scale, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) && rounded == 0)
-        text.remove(0, 1);
+    QString text = FixedPointText(value, decimals);
     const QString point = QLocale().decimalPoint();
     if (point != QLatin1String("."))
         text.replace(QLatin1Char('.'), point);

@@ -1,6 +1,7 @@
 #include "cli/CliIo.h"
 
 #include "cli/CliArgs.h"
+#include "storage/AesCipher.h"
 
 #include <QStringDecoder>
 #include <cstdio>
@@ -32,6 +33,14 @@ void WriteStdout(const QByteArray& bytes)
 void WriteLine(const QString& text)
 {
     WriteStdout((text + QLatin1Char('\n')).toUtf8());
+}
+
+QString ReadDesignDocument()
+{
+    const QString text = ReadStdinText(TByteOrderMark::Drop).trimmed();
+    if (text.startsWith(QLatin1Char('<')))
+        return text;
+    return AesDecryptHex(text, DeployedCipherKeys().designKey);
 }
 
 CipherKeys DeployedCipherKeys()

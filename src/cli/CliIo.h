@@ -19,5 +19,9 @@ void WriteStdout(const QByteArray& bytes);
 // `text` and a newline, as UTF-8.
 void WriteLine(const QString& text);
 
+// A design document from standard input: plain XML as build-window prints
+// it, or the cipher text stored in the database.
+QString ReadDesignDocument();
+
 // The keys of nuvek.ini beside the program, as the application reads them.
 CipherKeys DeployedCipherKeys();

@@ -1,5 +1,4 @@
 #include "cli/CliArgs.h"
-#include "cli/CliDesignDoc.h"
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "storage/UWinCopy.h"

@@ -16,3 +16,4 @@ int CmdTemplate(const QStringList& args);
 int CmdRenderTemplate(const QStringList& args);
 int CmdResizeWindow(const QStringList& args);
 int CmdProfiles(const QStringList& args);
+int CmdCalc(const QStringList& args);

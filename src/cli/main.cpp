@@ -24,6 +24,7 @@ const Command kCommands[] = {
     {"build-window", "build-window [--encrypted]      design document of the JSON window recipe on standard input", CmdBuildWindow},
     {"render", "render (--out FILE.png | --trace) [--size N] [--dims] [--colorless]   draw the design document (plain or enciphered) on standard input", CmdRender},
     {"template", "template --db PATH --id N       decoded document of a stored frame template", CmdTemplate},
+    {"calc", "calc --db PATH [--jqd N] [--bljqd N]   profile cut list and glass panes of every window of the design document (plain or enciphered) on standard input, as JSON", CmdCalc},
     {"render-template", "render-template --db PATH --id N --out FILE.png [--size N] [--notes]   draw a stored frame template", CmdRenderTemplate},
     {"resize-window", "resize-window (--width W --height H | --old-w P,.. --new-w P,.. [--old-h P,.. --new-h P,..]) [--encrypted]   the design document on standard input for a new size, or with its mullions moved", CmdResizeWindow},
     {"profiles", "profiles (export|import) --db PATH --series ID   a series' profiles as CSV, to standard output or from standard input", CmdProfiles},

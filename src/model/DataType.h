@@ -49,7 +49,9 @@ enum TShanType : int {
 // chosen.
 struct TXC {
     double Width = 1;     // visible width, the offset between a bar's two edges
-    QString ID = QStringLiteral("-1");  // scheme entry id; the profile id for blades and panels
+    // The material-scheme entry that chose the profile (wdx_cl_sel.ID), for
+    // louver blades and door panels the single-profile entry; "-1" none.
+    QString ID = QStringLiteral("-1");
     bool operator==(const TXC&) const = default;
 };
 using TXCS = QVector<TXC>;
@@ -151,9 +153,9 @@ struct TSelObj {
 struct TXCSize {
     QString xcCode;
     QString xcName;
-    QString dbID;
-    QString length;    // cut length
-    QString rjLength;  // length actually used
+    QString dbID;      // scheme entry
+    QString length;    // cut length: rjLength plus the correction value
+    QString rjLength;  // computed length
     QString stus;
     double agl1 = 0;  // cutting angles at the two ends, degrees
     double agl2 = 0;

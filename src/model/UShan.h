@@ -16,7 +16,8 @@ struct TSashRing {
 //      TL4; one per region line for PKLT/PKRT on a region of more lines);
 // clT: sash mullion profile in entry 0 (PKLT, PKRT, PK2T);
 // clYt: bead profiles indexed like clK (GD: one per region line);
-// clMb: blade profile in entry 0 (louvers, lower pane of divided sashes).
+// clMb: blade profile in entry 0 (louvers, lower pane of divided sashes); its
+//       id is the scheme's single-profile entry, as for every other bar.
 // sashJoint joins sash frames and the beads inside sashes; beadJoint only the
 // beads of fixed glazing. Profile lists too short for the arrangement give a
 // group without sashes.

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TCanvas;
+struct TSysSet;
 
 // One window or door: an outer frame on a closed outline, mullions dividing
 // the frame's clear opening into glazing regions, and sash groups filling
@@ -119,6 +120,22 @@ public:
     // the drawing code in src/design.
     void Draw(TCanvas& _canvas, int _posX, int _posY, double dv, bool _drawBZ, bool _hasWkPrm,
               bool _bzIsNum, int _blColor) const;
+
+    // ---- material lists ----------------------------------------------------
+    // Defined with the calculations in src/calc.
+
+    // Replaces XCSizes and Bolis: the lines of the frame bars, the mullions
+    // and every sash group in its visiting order, and the glass panes. The
+    // first form reads the precisions from the settings.
+    void CalXcSizes();
+    void CalXcSizes(const TSysSet& sysSet);
+    // Appends the line of one bar with the length text _leng, role code _flag
+    // and index _index, with its auxiliary lines; a bar without a profile
+    // gives none. Mullions ("T") are cut at 45° or 90° by f_TIns, every other
+    // bar at the angles of its ends.
+    void CalXcSize(const TBar& bar, const QString& _leng, const QString& _flag, int _index);
+    // CalXcSize with the bar's cut length formatted by the profile precision.
+    void Cal2(const TBar& bar, const TSysSet& sysSet, const QString& _flag, int _index);
 
 private:
     // Joins the unjoined bars of WK and builds the first region from the
