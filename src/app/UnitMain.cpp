@@ -11,6 +11,9 @@
 #include "app/UWindowList.h"
 #include "calc/ProjectCosting.h"
 #include "data/UnitData.h"
+#include "settings/USetings.h"
+#include "settings/UnitBackData.h"
+#include "settings/UnitRestoreData.h"
 
 #include <QAction>
 #include <QLabel>
@@ -171,4 +174,44 @@ void TfrmMain::DeleteWindow()
 void TfrmMain::ShowAbout()
 {
     ShowInfo(QStringLiteral("%1\n\n门窗设计、材料计算与切割优化\n版本 1.0").arg(kAppTitle));
+}
+
+void TfrmMain::OpenSettings()
+{
+    TfrmSettings dlg(this);
+    ShowModal(dlg);
+    // The status bar keeps the company name it was created with.
+    m_settings = GetSysSet();
+}
+
+void TfrmMain::OpenBackup()
+{
+    TfrmBackData dlg(this);
+    ShowModal(dlg);
+}
+
+void TfrmMain::OpenRestore()
+{
+    TfrmRestoreData dlg(this);
+    ShowModal(dlg);
+    if (dlg.Restored)
+        ReloadAfterRestore();
+}
+
+void TfrmMain::ReloadAfterRestore()
+{
+    m_settings = GetSysSet();
+    if (m_proID.isEmpty())
+        return;
+    const TResultSet header = OpenProjectHeader(m_proID);
+    if (!header.IsEmpty()) {
+        SetProject(m_proID, header.FieldByName(QStringLiteral("proName")));
+        return;
+    }
+    m_proID.clear();
+    m_proName.clear();
+    tvProject->clear();
+    tvStats->Show(TProjectCosting{});
+    lvWins->clear();
+    m_status[spInfo]->clear();
 }

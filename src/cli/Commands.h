@@ -15,3 +15,5 @@ int CmdRender(const QStringList& args);
 int CmdTemplate(const QStringList& args);
 int CmdRenderTemplate(const QStringList& args);
 int CmdResizeWindow(const QStringList& args);
+int CmdBackup(const QStringList& args);
+int CmdRestore(const QStringList& args);
