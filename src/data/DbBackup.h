@@ -12,7 +12,7 @@
 using TCopyProgress = std::function<void(int percent)>;
 
 // The folder-less backup name: year, month, day, hour and minute without
-// leading zeros, joined, then ".bak" (15:03 on 12 May 2016 gives "20165121503.bak").
+// leading zeros, joined, then ".bak" (15:03 on 12 May 2016 gives "2016512153.bak").
 QString BackupFileName(const QDateTime& now);
 
 // A hundredth of `size`, but at least one byte.

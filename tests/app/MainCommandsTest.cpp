@@ -159,8 +159,9 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
         if (a->objectName().startsWith("act") && a->isEnabled())
             enabled << a->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"actAbout", "actDelWin", "actNewPro", "actOpenPro", "actViewLarge",
-                                    "actViewMedium", "actViewSmall"}));
+    EXPECT_EQ(enabled, QStringList({"actAbout", "actBackup", "actDelWin", "actNewPro", "actOpenPro", "actRestore",
+                                    "actSettingsMenu", "actSettingsTool", "actViewLarge", "actViewMedium",
+                                    "actViewSmall"}));
 
     t.messages.clear();
     Child<QAction>(&w, "actOptXc")->trigger();
