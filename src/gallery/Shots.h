@@ -13,3 +13,9 @@ std::unique_ptr<QWidget> ShotProAdd();
 std::unique_ptr<QWidget> ShotProEdit();
 // The wait window of long list loads, two thirds through.
 std::unique_ptr<QWidget> ShotWating();
+// "系统设置" on its two pages, with the sample settings and fee rates.
+std::unique_ptr<QWidget> ShotSettings();
+std::unique_ptr<QWidget> ShotSettingsFees();
+std::unique_ptr<QWidget> ShotBackData();
+std::unique_ptr<QWidget> ShotRestoreData();
+std::unique_ptr<QWidget> ShotFile();

@@ -42,6 +42,11 @@ int main(int argc, char** argv)
         {"frmProAdd", ShotProAdd},
         {"frmProEdit", ShotProEdit},
         {"frmWating", ShotWating},
+        {"frmSettings", ShotSettings},
+        {"frmSettingsFees", ShotSettingsFees},
+        {"frmBackData", ShotBackData},
+        {"frmRestoreData", ShotRestoreData},
+        {"frmFile", ShotFile},
     };
     int failed = 0;
     for (const auto& shot : shots) {

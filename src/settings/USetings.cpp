@@ -127,7 +127,7 @@ QWidget* TfrmSettings::BuildFeiYongPage()
     for (const auto& rate : rates) {
         const int row = int(m_fees.size());
         m_fees << NewEdit(rate.name);
-        grid->addWidget(new QLabel(QString::fromUtf8(rate.label)), row, 0, Qt::AlignRight);
+        grid->addWidget(new QLabel(QString::fromUtf8(rate.label)), row, 0);
         grid->addWidget(m_fees.last(), row, 1);
         grid->addWidget(new QLabel(QStringLiteral("元/㎡    ")), row, 2);
     }

@@ -49,6 +49,9 @@ TfrmFile::TfrmFile(const QString& folder, QWidget* parent) : QDialog(parent)
     resize(360, 420);
 
     ShowFolder(folder);
+    // The model reads folders in the background: keep the current one in view.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this,
+            [this] { tvFolders->scrollTo(tvFolders->currentIndex(), QAbstractItemView::PositionAtCenter); });
     connect(cbDrive, &QComboBox::activated, this,
             [this](int index) { ShowDrive(cbDrive->itemData(index).toString()); });
     connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
