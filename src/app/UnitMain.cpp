@@ -14,6 +14,9 @@
 #include "library/glass/UBoli.h"
 #include "library/hardware/UWjFj.h"
 #include "library/profile/UMtrlXc.h"
+#include "settings/USetings.h"
+#include "settings/UnitBackData.h"
+#include "settings/UnitRestoreData.h"
 
 #include <QAction>
 #include <QLabel>
@@ -192,4 +195,43 @@ void TfrmMain::OpenProfileLibrary()
 {
     TfrmMtrlXc dlg(this);
     ShowModal(dlg);
+}
+void TfrmMain::OpenSettings()
+{
+    TfrmSettings dlg(this);
+    ShowModal(dlg);
+    // The status bar keeps the company name it was created with.
+    m_settings = GetSysSet();
+}
+
+void TfrmMain::OpenBackup()
+{
+    TfrmBackData dlg(this);
+    ShowModal(dlg);
+}
+
+void TfrmMain::OpenRestore()
+{
+    TfrmRestoreData dlg(this);
+    ShowModal(dlg);
+    if (dlg.Restored)
+        ReloadAfterRestore();
+}
+
+void TfrmMain::ReloadAfterRestore()
+{
+    m_settings = GetSysSet();
+    if (m_proID.isEmpty())
+        return;
+    const TResultSet header = OpenProjectHeader(m_proID);
+    if (!header.IsEmpty()) {
+        SetProject(m_proID, header.FieldByName(QStringLiteral("proName")));
+        return;
+    }
+    m_proID.clear();
+    m_proName.clear();
+    tvProject->clear();
+    tvStats->Show(TProjectCosting{});
+    lvWins->clear();
+    m_status[spInfo]->clear();
 }

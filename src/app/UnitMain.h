@@ -45,6 +45,9 @@ public:
     void OpenGlassLibrary();
     void OpenHardwareSets();
     void OpenProfileLibrary();
+    void OpenSettings();
+    void OpenBackup();
+    void OpenRestore();
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };
@@ -56,6 +59,9 @@ private:
     void BuildStatusBar();
     // 128, 64 or 32 pixels from the ticked view style.
     int ThumbnailSize() const;
+    // Reads the settings and the open project again, from a database file
+    // that was replaced; a project the file does not hold is closed.
+    void ReloadAfterRestore();
 
     TSysSet m_settings;
     QString m_proID;

@@ -17,3 +17,5 @@ int CmdRenderTemplate(const QStringList& args);
 int CmdResizeWindow(const QStringList& args);
 int CmdProfiles(const QStringList& args);
 int CmdCalc(const QStringList& args);
+int CmdBackup(const QStringList& args);
+int CmdRestore(const QStringList& args);

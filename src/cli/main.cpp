@@ -28,6 +28,8 @@ const Command kCommands[] = {
     {"render-template", "render-template --db PATH --id N --out FILE.png [--size N] [--notes]   draw a stored frame template", CmdRenderTemplate},
     {"resize-window", "resize-window (--width W --height H | --old-w P,.. --new-w P,.. [--old-h P,.. --new-h P,..]) [--encrypted]   the design document on standard input for a new size, or with its mullions moved", CmdResizeWindow},
     {"profiles", "profiles (export|import) --db PATH --series ID   a series' profiles as CSV, to standard output or from standard input", CmdProfiles},
+    {"backup", "backup --db PATH --out FILE|DIR [--force]   copy the database file (a folder gets a file named by date and minute)", CmdBackup},
+    {"restore", "restore --db PATH --from FILE   replace the database by a backup of it, keeping the replaced file beside it", CmdRestore},
 };
 
 void PrintHelp()

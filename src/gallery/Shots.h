@@ -31,3 +31,9 @@ std::unique_ptr<QWidget> ShotXcEditMain();
 std::unique_ptr<QWidget> ShotXlSel();
 std::unique_ptr<QWidget> ShotSetPrice();
 std::unique_ptr<QWidget> ShotClSel();
+// "系统设置" on its two pages, with the sample settings and fee rates.
+std::unique_ptr<QWidget> ShotSettings();
+std::unique_ptr<QWidget> ShotSettingsFees();
+std::unique_ptr<QWidget> ShotBackData();
+std::unique_ptr<QWidget> ShotRestoreData();
+std::unique_ptr<QWidget> ShotFile();

@@ -57,6 +57,11 @@ int main(int argc, char** argv)
         {"frmXlSel", ShotXlSel},
         {"frmSetPrice", ShotSetPrice},
         {"frmClSel", ShotClSel},
+        {"frmSettings", ShotSettings},
+        {"frmSettingsFees", ShotSettingsFees},
+        {"frmBackData", ShotBackData},
+        {"frmRestoreData", ShotRestoreData},
+        {"frmFile", ShotFile},
     };
     int failed = 0;
     for (const auto& shot : shots) {

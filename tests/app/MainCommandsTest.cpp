@@ -159,9 +159,10 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
         if (a->objectName().startsWith("act") && a->isEnabled())
             enabled << a->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"actAbout", "actBoliMenu", "actBoliTool", "actDelWin", "actNewPro",
-                                    "actOpenPro", "actViewLarge", "actViewMedium", "actViewSmall", "actWjFj",
-                                    "actXcMenu", "actXcTool"}));
+    EXPECT_EQ(enabled, QStringList({"actAbout", "actBackup", "actBoliMenu", "actBoliTool", "actDelWin",
+                                    "actNewPro", "actOpenPro", "actRestore", "actSettingsMenu",
+                                    "actSettingsTool", "actViewLarge", "actViewMedium", "actViewSmall",
+                                    "actWjFj", "actXcMenu", "actXcTool"}));
 
     t.messages.clear();
     Child<QAction>(&w, "actOptXc")->trigger();
