@@ -2,6 +2,8 @@
 #include "model/DataType.h"
 #include "model/Jihe.h"
 
+#include <optional>
+
 // Construction of the sash group that fills one region: fixed glazing,
 // opening and sliding sashes, louvers and sashes with an inner mullion.
 
@@ -11,6 +13,11 @@ struct TSashRing {
     TRegion Region;  // clear outline: the mitred inner edges in bar order
 };
 
+// Blade fills the model refuses: blades narrower than kMinBladeWidth, or
+// more than kMaxBladeCount blades in one fill.
+inline constexpr double kMinBladeWidth = 1;
+inline constexpr int kMaxBladeCount = 10000;
+
 // Builds the group of region `rIndex` for the arrangement of `ShuX`.
 // clK: sash frame profiles, four per sash kind (eight for TL2, TL3, TL3DF,
 //      TL4; one per region line for PKLT/PKRT on a region of more lines);
@@ -19,8 +26,8 @@ struct TSashRing {
 // clMb: blade profile in entry 0 (louvers, lower pane of divided sashes).
 // sashJoint joins sash frames and the beads inside sashes; beadJoint only the
 // beads of fixed glazing. Profile lists too short for the arrangement give a
-// group without sashes.
-WdxShan BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
+// group without sashes; a refused blade fill gives no group at all.
+std::optional<WdxShan> BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
                        const TXCS& clK, const TXCS& clT, const TXCS& clYt, const TXCS& clMb,
                        const TShSh& ShaShan, const TFaBolis& FaBl,
                        TInsertType sashJoint, TInsertType beadJoint);

@@ -160,13 +160,17 @@ void TWindoor::RemoveRegion(int index)
     f_Ri = -1;
 }
 
-void TWindoor::AddShan(const TShuX& _ShuX, const TXCS& _clK, const TXCS& _clT, const TXCS& _clYt,
+bool TWindoor::AddShan(const TShuX& _ShuX, const TXCS& _clK, const TXCS& _clT, const TXCS& _clYt,
                        const TXCS& _clMb, int _rIndex, const TShSh& _shash, const TFaBolis& _faBl)
 {
     if (!IsRegionIndex(_rIndex))
-        return;
-    SS.append(BuildShanGroup(f_Regions[_rIndex], _ShuX, _rIndex, _clK, _clT, _clYt, _clMb, _shash,
-                             _faBl, f_SIns, f_YTIns));
+        return false;
+    const auto group = BuildShanGroup(f_Regions[_rIndex], _ShuX, _rIndex, _clK, _clT, _clYt, _clMb,
+                                      _shash, _faBl, f_SIns, f_YTIns);
+    if (!group)
+        return false;
+    SS.append(*group);
+    return true;
 }
 
 bool TWindoor::IsRegionIndex(int index) const { return index >= 0 && index < f_Regions.size(); }

@@ -142,7 +142,8 @@ TEST(RingProperty, SashGroupsOnRandomRectangles)
             shuX.ShanType = TShanType(type);
             const bool louver = type == BYH || type == BYS;
             const WdxShan group = BuildShanGroup(region, shuX, 0, clK, clT, clYt, louver ? louverBlades : clMb,
-                                                 TShSh{}, TFaBolis{}, joint, joint);
+                                                 TShSh{}, TFaBolis{}, joint, joint)
+                                      .value();
             ASSERT_EQ(group.Shans.size(), SashCount(shuX.ShanType));
             for (const TShan& shan : group.Shans) {
                 ExpectGlazedOutline(shan.Region);
