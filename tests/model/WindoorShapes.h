@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 // Frame outlines and profile lists for window tests. Outlines start with the
 // left side running down, as the frame-shape designer draws them.
 namespace windoortest {
@@ -25,6 +27,17 @@ inline TRegion TrapezoidOutline(double W, double H, double leftTop, double right
 {
     return {MakeLine(0, leftTop, 0, H), MakeLine(0, H, W, H), MakeLine(W, H, W, rightTop),
             MakeLine(W, rightTop, 0, leftTop)};
+}
+
+// An eye: two arcs over one chord, rising by `rise` above it and sagging by
+// `sag` below it (more than half a circle when sag exceeds W / 2). The chord
+// is placed so that every point of both arcs has non-negative coordinates.
+inline TRegion EyeOutline(double W, double rise, double sag)
+{
+    const double R = W * W / (8 * sag) + sag / 2;
+    const double x0 = std::max(0.0, R - W / 2);
+    return {MakeArcLine({x0, rise}, {x0 + W, rise}, sag, true),
+            MakeArcLine({x0 + W, rise}, {x0, rise}, rise, true)};
 }
 
 // Closed polygon through the corners in order.
