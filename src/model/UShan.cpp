@@ -148,9 +148,9 @@ void AddSash(WdxShan& group, const TBarArr& SK, const TBarArr& ST, const TRegion
 }
 
 std::optional<WdxShan> BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
-                       const TXCS& clK, const TXCS& clT, const TXCS& clYt, const TXCS& clMb,
-                       const TShSh& ShaShan, const TFaBolis& FaBl,
-                       TInsertType sashJoint, TInsertType beadJoint)
+                                      const TXCS& clK, const TXCS& clT, const TXCS& clYt,
+                                      const TXCS& clMb, const TShSh& ShaShan, const TFaBolis& FaBl,
+                                      TInsertType sashJoint, TInsertType beadJoint)
 {
     WdxShan group;
     group.RIndex = rIndex;
@@ -239,13 +239,12 @@ std::optional<WdxShan> BuildShanGroup(const TRegion& region, const TShuX& ShuX, 
             if (clK.size() < piece.size() || clT.isEmpty() || clYt.size() < 4)
                 return group;
         }
-        const bool laid =
-            twoSashes
-                ? AddDividedSash(group, pieces[1], rIndex, ShuX.AvgDv, clK, clT, clYt, clMb, sashJoint, R)
-                      && AddDividedSash(group, pieces[0], rIndex, ShuX.AvgDv, clK, clT, clYt, clMb,
-                                        sashJoint, L)
-                : AddDividedSash(group, region, rIndex, ShuX.AvgDv, clK, clT, clYt, clMb, sashJoint,
-                                 ShuX.ShanType == PKLT ? L : R);
+        const auto divided = [&](const TRegion& piece, const QString& marker) {
+            return AddDividedSash(group, piece, rIndex, ShuX.AvgDv, clK, clT, clYt, clMb, sashJoint,
+                                  marker);
+        };
+        const bool laid = twoSashes ? divided(pieces[1], R) && divided(pieces[0], L)
+                                    : divided(region, ShuX.ShanType == PKLT ? L : R);
         if (!laid)
             return std::nullopt;
         break;

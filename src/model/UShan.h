@@ -28,9 +28,9 @@ inline constexpr int kMaxBladeCount = 10000;
 // beads of fixed glazing. Profile lists too short for the arrangement give a
 // group without sashes; a refused blade fill gives no group at all.
 std::optional<WdxShan> BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
-                       const TXCS& clK, const TXCS& clT, const TXCS& clYt, const TXCS& clMb,
-                       const TShSh& ShaShan, const TFaBolis& FaBl,
-                       TInsertType sashJoint, TInsertType beadJoint);
+                                      const TXCS& clK, const TXCS& clT, const TXCS& clYt,
+                                      const TXCS& clMb, const TShSh& ShaShan, const TFaBolis& FaBl,
+                                      TInsertType sashJoint, TInsertType beadJoint);
 
 // One bar per piece line with profiles[i] (sash bars carry RIndex -1).
 TSashRing BuildSashRing(const TRegion& piece, const TXCS& profiles, TInsertType joint);
