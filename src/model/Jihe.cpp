@@ -166,12 +166,23 @@ bool SegmentsCross(double A1X, double A1Y, double A2X, double A2Y,
     return r2 < 0;
 }
 
+double GetArcSweep(const TLine& line)
+{
+    if (!IsArc(line) || !(line.Arc.R > 0))
+        return 0;
+    const double c = GetDistance(line.P1, line.P2);
+    const double minor = 2 * std::asin(std::min(1.0, c / (2 * line.Arc.R)));
+    // Without a centre only the bulge height tells a major arc.
+    const bool major = line.Arc.O == NoPoint ? line.Arc.H > line.Arc.R
+                                             : GetSide(line.Arc.O, line.P1, line.P2) > 0;
+    return major ? 2 * std::numbers::pi - minor : minor;
+}
+
 double GetArcLength(const TLine& line)
 {
-    const double c = GetDistance(line.P1, line.P2);
-    if (!IsArc(line) || line.Arc.R <= 0)
-        return c;
-    return 2 * line.Arc.R * std::asin(std::min(1.0, c / (2 * line.Arc.R)));
+    if (!IsArc(line) || !(line.Arc.R > 0))
+        return GetDistance(line.P1, line.P2);
+    return line.Arc.R * GetArcSweep(line);
 }
 
 TPointF GetArcCentre(TPointF P1, TPointF P2, double H)

@@ -123,7 +123,12 @@ bool SegmentsCross(double A1X, double A1Y, double A2X, double A2Y,
 
 // ---- arcs ---------------------------------------------------------------
 
-// Length of the smaller arc over the chord; the chord length for a straight line.
+// The angle in radians the arc turns through from P1 to P2: more than π when
+// its centre lies on the bulge side of the chord (more than half a circle).
+// This holds for cut arcs too, whose H still tells the uncut arc.
+double GetArcSweep(const TLine& line);
+// Length along the arc, the long way round for more than half a circle; the
+// chord length for a straight line.
 double GetArcLength(const TLine& line);
 // Centre of the arc P1 → P2 with bulge H; NoPoint for H <= 0.
 TPointF GetArcCentre(TPointF P1, TPointF P2, double H);

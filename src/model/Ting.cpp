@@ -17,14 +17,10 @@ TPointF RadialPoint(TPointF O, TPointF P, double r)
     return {O.X + (P.X - O.X) * s, O.Y + (P.Y - O.Y) * s};
 }
 
-// Radius of an arc bar's inner edge: R − W, or R + W when the centre lies on
-// the bulge side of the chord (an arc of more than half a circle).
-double InnerArcRadius(const TBar& bar)
-{
-    const TArc& arc = bar.L1.Arc;
-    const bool centreOnBulgeSide = GetSide(arc.O, bar.L1.P1, bar.L1.P2) > 0;
-    return centreOnBulgeSide ? arc.R + bar.XC.Width : arc.R - bar.XC.Width;
-}
+// Radius of the inner edge of an arc bar running with its ring. Its bulge
+// faces out of the ring, so the inside of the ring lies within its circle
+// whether the arc is less or more than half a circle.
+double InnerArcRadius(const TBar& bar) { return bar.L1.Arc.R - bar.XC.Width; }
 
 // Square corner of two connected straight bars under D90SYH or D90HYS: the
 // through bar reaches the outer edge, the butting bar stops at its inner edge.
@@ -275,10 +271,9 @@ TPointF GetRadialInnerPoint(const TLine& line, TPointF P, double W)
     if (!IsArc(line))
         return GetFreeEndInnerPoint(line, P, W);
     const TArc& arc = line.Arc;
-    const double side = GetSide(arc.O, line.P1, line.P2);
-    const double offsetRadius = side > 0 ? arc.R + W : arc.R - W;
     if (line.P1.X != line.P2.X || arc.O.X == P.X)
-        return RadialPoint(arc.O, P, offsetRadius);
+        return RadialPoint(arc.O, P, arc.R - W);
+    const double side = GetSide(arc.O, line.P1, line.P2);
     // Vertical chord: the radial line is cut at the chord shifted by W.
     const bool plus = (side >= 0 && line.P1.Y >= line.P2.Y) || (side < 0 && line.P1.Y < line.P2.Y);
     const double x = plus ? line.P1.X + W : line.P1.X - W;

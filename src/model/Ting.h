@@ -30,7 +30,8 @@ TPointF GetInnerCorner(const TBar& p, const TBar& c);
 // Foot of the perpendicular from P on the inner offset line: the square end
 // of a bar whose neighbour is not connected.
 TPointF GetFreeEndInnerPoint(const TLine& line, TPointF P, double W);
-// The point on the arc's offset circle on the radial line through P; for an
-// arc over a vertical chord, the radial line's point on the chord moved by W.
+// The point on the arc's inner offset circle (radius R − W) on the radial
+// line through P; for an arc over a vertical chord, the radial line's point
+// on the chord moved by W towards the centre.
 // A straight line gives its square end (GetFreeEndInnerPoint).
 TPointF GetRadialInnerPoint(const TLine& line, TPointF P, double W);

@@ -42,17 +42,23 @@ void AddPlainSashes(WdxShan& group, const QVector<TSashPlan>& plans, const TXCS&
 }
 
 // Blades over the bounding box of `area`: horizontal blades (LayType 1) are
-// counted over its height, vertical ones (2) over its width.
-TMB MakeLouver(const TRegion& area, const TXC& blade, int layType)
+// counted over its height, vertical ones (2) over its width. Empty when the
+// blade is too narrow or the blades too many.
+std::optional<TMB> MakeLouver(const TRegion& area, const TXC& blade, int layType)
 {
+    if (!(blade.Width >= kMinBladeWidth))
+        return std::nullopt;
     const TBoundsF box = GetRegionBounds(area);
+    const double span = layType == 1 ? box.MaxY - box.MinY : box.MaxX - box.MinX;
+    const double count = std::ceil(span / blade.Width);
+    if (!(count <= kMaxBladeCount))
+        return std::nullopt;
     TMB mb;
     mb.P1 = {box.MinX, box.MinY};
     mb.P2 = {box.MaxX, box.MaxY};
     mb.XC = blade;
     mb.LayType = layType;
-    const double span = layType == 1 ? box.MaxY - box.MinY : box.MaxX - box.MinX;
-    mb.Count = blade.Width > 0 ? int(std::ceil(span / blade.Width)) : 0;
+    mb.Count = int(count);
     return mb;
 }
 
@@ -64,8 +70,8 @@ TLine Reversed(TLine line)
 
 // A casement sash with a horizontal mullion at `ratio` of its clear height.
 // One blade profile fills the lower pane with vertical blades; none glazes
-// it; more leave it empty.
-void AddDividedSash(WdxShan& group, const TRegion& piece, int rIndex, double ratio,
+// it; more leave it empty. False when the blade fill is refused.
+bool AddDividedSash(WdxShan& group, const TRegion& piece, int rIndex, double ratio,
                     const TXCS& clK, const TXCS& clT, const TXCS& clYt, const TXCS& clMb,
                     TInsertType sashJoint, const QString& marker)
 {
@@ -82,8 +88,12 @@ void AddDividedSash(WdxShan& group, const TRegion& piece, int rIndex, double rat
     mullion.L2 = Reversed(lower[3]);  // top side, turned to run left to right
 
     TMBS blades;
-    if (clMb.size() == 1)
-        blades.append(MakeLouver(lower, clMb[0], 2));
+    if (clMb.size() == 1) {
+        const auto louver = MakeLouver(lower, clMb[0], 2);
+        if (!louver)
+            return false;
+        blades.append(*louver);
+    }
 
     const TXCS beadProfiles = clYt.mid(0, 4);
     TBarArr beads = BuildBeadRing(upper, beadProfiles, sashJoint);
@@ -91,6 +101,7 @@ void AddDividedSash(WdxShan& group, const TRegion& piece, int rIndex, double rat
         beads += BuildBeadRing(lower, beadProfiles, sashJoint);
 
     AddSash(group, ring.SK, {mullion}, ring.Region, blades, marker, beads);
+    return true;
 }
 
 }  // namespace
@@ -136,10 +147,10 @@ void AddSash(WdxShan& group, const TBarArr& SK, const TBarArr& ST, const TRegion
     group.Shans.append(shan);
 }
 
-WdxShan BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
-                       const TXCS& clK, const TXCS& clT, const TXCS& clYt, const TXCS& clMb,
-                       const TShSh& ShaShan, const TFaBolis& FaBl,
-                       TInsertType sashJoint, TInsertType beadJoint)
+std::optional<WdxShan> BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
+                                      const TXCS& clK, const TXCS& clT, const TXCS& clYt,
+                                      const TXCS& clMb, const TShSh& ShaShan, const TFaBolis& FaBl,
+                                      TInsertType sashJoint, TInsertType beadJoint)
 {
     WdxShan group;
     group.RIndex = rIndex;
@@ -176,8 +187,10 @@ WdxShan BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
     case BYS:
         if (!clMb.isEmpty()) {
             const TRegion rect = GetRegionRect(region);
-            AddSash(group, {}, {}, rect, {MakeLouver(rect, clMb[0], ShuX.ShanType == BYH ? 1 : 2)},
-                    QString(), {});
+            const auto louver = MakeLouver(rect, clMb[0], ShuX.ShanType == BYH ? 1 : 2);
+            if (!louver)
+                return std::nullopt;
+            AddSash(group, {}, {}, rect, {*louver}, QString(), {});
         }
         break;
     case PK2: {
@@ -226,13 +239,14 @@ WdxShan BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
             if (clK.size() < piece.size() || clT.isEmpty() || clYt.size() < 4)
                 return group;
         }
-        if (twoSashes) {
-            AddDividedSash(group, pieces[1], rIndex, ShuX.AvgDv, clK, clT, clYt, clMb, sashJoint, R);
-            AddDividedSash(group, pieces[0], rIndex, ShuX.AvgDv, clK, clT, clYt, clMb, sashJoint, L);
-        } else {
-            AddDividedSash(group, region, rIndex, ShuX.AvgDv, clK, clT, clYt, clMb, sashJoint,
-                           ShuX.ShanType == PKLT ? L : R);
-        }
+        const auto divided = [&](const TRegion& piece, const QString& marker) {
+            return AddDividedSash(group, piece, rIndex, ShuX.AvgDv, clK, clT, clYt, clMb, sashJoint,
+                                  marker);
+        };
+        const bool laid = twoSashes ? divided(pieces[1], R) && divided(pieces[0], L)
+                                    : divided(region, ShuX.ShanType == PKLT ? L : R);
+        if (!laid)
+            return std::nullopt;
         break;
     }
     }

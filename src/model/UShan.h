@@ -2,6 +2,8 @@
 #include "model/DataType.h"
 #include "model/Jihe.h"
 
+#include <optional>
+
 // Construction of the sash group that fills one region: fixed glazing,
 // opening and sliding sashes, louvers and sashes with an inner mullion.
 
@@ -10,6 +12,11 @@ struct TSashRing {
     TBarArr SK;      // sash frame bars joined with the sash joint
     TRegion Region;  // clear outline: the mitred inner edges in bar order
 };
+
+// Blade fills the model refuses: blades narrower than kMinBladeWidth, or
+// more than kMaxBladeCount blades in one fill.
+inline constexpr double kMinBladeWidth = 1;
+inline constexpr int kMaxBladeCount = 10000;
 
 // Builds the group of region `rIndex` for the arrangement of `ShuX`.
 // clK: sash frame profiles, four per sash kind (eight for TL2, TL3, TL3DF,
@@ -20,11 +27,11 @@ struct TSashRing {
 //       id is the scheme's single-profile entry, as for every other bar.
 // sashJoint joins sash frames and the beads inside sashes; beadJoint only the
 // beads of fixed glazing. Profile lists too short for the arrangement give a
-// group without sashes.
-WdxShan BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
-                       const TXCS& clK, const TXCS& clT, const TXCS& clYt, const TXCS& clMb,
-                       const TShSh& ShaShan, const TFaBolis& FaBl,
-                       TInsertType sashJoint, TInsertType beadJoint);
+// group without sashes; a refused blade fill gives no group at all.
+std::optional<WdxShan> BuildShanGroup(const TRegion& region, const TShuX& ShuX, int rIndex,
+                                      const TXCS& clK, const TXCS& clT, const TXCS& clYt,
+                                      const TXCS& clMb, const TShSh& ShaShan, const TFaBolis& FaBl,
+                                      TInsertType sashJoint, TInsertType beadJoint);
 
 // One bar per piece line with profiles[i] (sash bars carry RIndex -1).
 TSashRing BuildSashRing(const TRegion& piece, const TXCS& profiles, TInsertType joint);

@@ -131,8 +131,11 @@ void TWindoor::AddTing(double _X1, double _Y1, double _X2, double _Y2, const TXC
     bar.CutType = {end, end};
     bar.isFT = _isFt;
     bar.L1 = StraightLine(p1, p2);
-    // Both edges point the same way.
-    bar.L2 = GetDistance(a, p1) <= GetDistance(b, p1) ? StraightLine(a, b) : StraightLine(b, a);
+    // Both edges point the same way. Near a corner one edge can be much
+    // shorter than the other, so the way is taken from the directions, not
+    // from which end lies nearer.
+    const bool sameWay = (b.X - a.X) * (p2.X - p1.X) + (b.Y - a.Y) * (p2.Y - p1.Y) >= 0;
+    bar.L2 = sameWay ? StraightLine(a, b) : StraightLine(b, a);
     // The body lies on the positive side of L1 and the negative side of L2.
     if (GetSide({_X1, _Y1}, bar.L1.P1, bar.L1.P2) <= 0)
         std::swap(bar.L1, bar.L2);
@@ -157,13 +160,17 @@ void TWindoor::RemoveRegion(int index)
     f_Ri = -1;
 }
 
-void TWindoor::AddShan(const TShuX& _ShuX, const TXCS& _clK, const TXCS& _clT, const TXCS& _clYt,
+bool TWindoor::AddShan(const TShuX& _ShuX, const TXCS& _clK, const TXCS& _clT, const TXCS& _clYt,
                        const TXCS& _clMb, int _rIndex, const TShSh& _shash, const TFaBolis& _faBl)
 {
     if (!IsRegionIndex(_rIndex))
-        return;
-    SS.append(BuildShanGroup(f_Regions[_rIndex], _ShuX, _rIndex, _clK, _clT, _clYt, _clMb, _shash,
-                             _faBl, f_SIns, f_YTIns));
+        return false;
+    const auto group = BuildShanGroup(f_Regions[_rIndex], _ShuX, _rIndex, _clK, _clT, _clYt, _clMb,
+                                      _shash, _faBl, f_SIns, f_YTIns);
+    if (!group)
+        return false;
+    SS.append(*group);
+    return true;
 }
 
 bool TWindoor::IsRegionIndex(int index) const { return index >= 0 && index < f_Regions.size(); }

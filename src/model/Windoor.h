@@ -65,8 +65,10 @@ public:
     // A false mullion (_isFt) leaves the region whole.
     void AddTing(double _X1, double _Y1, double _X2, double _Y2, const TXC& _xc, int _rIndex,
                  bool _isFt);
-    // Builds and appends the sash group of region _rIndex.
-    void AddShan(const TShuX& _ShuX, const TXCS& _clK, const TXCS& _clT, const TXCS& _clYt,
+    // Builds and appends the sash group of region _rIndex. False, and
+    // nothing appended, for a region that does not exist or a refused blade
+    // fill (too narrow or too many blades).
+    bool AddShan(const TShuX& _ShuX, const TXCS& _clK, const TXCS& _clT, const TXCS& _clYt,
                  const TXCS& _clMb, int _rIndex, const TShSh& _shash, const TFaBolis& _faBl);
 
     // ---- access ----------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "model/WindoorRegion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -26,62 +29,127 @@ TPointF StraightHit(const TLine& edge, const TLine& clip, const TStraightLine& c
 }
 
 // Where an arc meets the clip line: only roots on the bulge side of the chord
-// lie on the arc itself; of two, the one first along the line wins.
-TPointF ArcHit(const TLine& arc, const TStraightLine& clipLine)
+// lie on the arc itself. A line can cross an arc twice; the root first along
+// the line comes first.
+QVector<TPointF> ArcHits(const TLine& arc, const TStraightLine& clipLine)
 {
     const auto along = [&](TPointF p) { return clipLine.Vertical ? p.Y : p.X; };
-    TPointF best = NoPoint;
-    bool found = false;
+    QVector<TPointF> hits;
     for (const TPointF& root : IntersectStraightCircle(clipLine, arc.Arc.O, arc.Arc.R)) {
-        if (GetSide(root, arc.P1, arc.P2) > 0 && (!found || along(root) < along(best))) {
-            best = root;
-            found = true;
+        if (GetSide(root, arc.P1, arc.P2) > 0)
+            hits.append(root);
+    }
+    if (hits.size() == 2 && along(hits[1]) < along(hits[0]))
+        std::swap(hits[0], hits[1]);
+    return hits;
+}
+
+// Angle of P around the arc's centre, counted from P1 in the direction the
+// arc runs; just before P1 counts as negative rather than a full turn.
+double ArcSweepTo(const TLine& arc, TPointF P)
+{
+    const TPointF O = arc.Arc.O;
+    const double sweep = GetArcSweep(arc);
+    // From P1 the arc first turns towards its bulge, which lies along the
+    // positive normal of the chord.
+    const TPointF normal{-(arc.P2.Y - arc.P1.Y), arc.P2.X - arc.P1.X};
+    const double turn = (arc.P1.X - O.X) * normal.Y - (arc.P1.Y - O.Y) * normal.X;
+    const double sense = turn < 0 ? -1 : 1;
+    const double start = std::atan2(arc.P1.Y - O.Y, arc.P1.X - O.X);
+    double angle = sense * (std::atan2(P.Y - O.Y, P.X - O.X) - start);
+    const double fullTurn = 2 * std::numbers::pi;
+    angle = std::fmod(angle, fullTurn);
+    if (angle < 0)
+        angle += fullTurn;
+    if (angle > sweep + (fullTurn - sweep) / 2)
+        angle -= fullTurn;
+    return angle;
+}
+
+// How far P lies from a region line (the segment, or the arc itself).
+double DistanceToLine(const TLine& line, TPointF P)
+{
+    if (IsArc(line)) {
+        const double sweep = GetArcSweep(line);
+        const double at = ArcSweepTo(line, P);
+        if (at >= 0 && at <= sweep)
+            return std::abs(GetDistance(line.Arc.O, P) - line.Arc.R);
+        return std::min(GetDistance(line.P1, P), GetDistance(line.P2, P));
+    }
+    const double dx = line.P2.X - line.P1.X;
+    const double dy = line.P2.Y - line.P1.Y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0)
+        return GetDistance(line.P1, P);
+    const double t = std::clamp(((P.X - line.P1.X) * dx + (P.Y - line.P1.Y) * dy) / length2, 0.0, 1.0);
+    return GetDistance({line.P1.X + t * dx, line.P1.Y + t * dy}, P);
+}
+
+// Where P lies on the region's boundary: the nearest line and the position
+// along it (the angle turned for an arc), to order two points on one line.
+struct TBoundaryPoint {
+    qsizetype Line = 0;
+    double Along = 0;
+    TPointF At;
+};
+
+TBoundaryPoint LocateOnBoundary(const TRegion& region, TPointF P)
+{
+    TBoundaryPoint found{0, 0, P};
+    double best = DistanceToLine(region[0], P);
+    for (qsizetype i = 1; i < region.size(); ++i) {
+        const double d = DistanceToLine(region[i], P);
+        if (d < best) {
+            best = d;
+            found.Line = i;
         }
     }
-    return best;
+    const TLine& line = region[found.Line];
+    found.Along = IsArc(line) ? ArcSweepTo(line, P)
+                              : (P.X - line.P1.X) * (line.P2.X - line.P1.X)
+                                    + (P.Y - line.P1.Y) * (line.P2.Y - line.P1.Y);
+    return found;
 }
 
-// The end of the mullion edge that replaces an end of a region line cut by
-// it. For a straight line that is the edge end lying on it (within 1 mm).
-// For an arc the line leading away from the closing edge always starts at
-// the edge's far end; the line leading to it ends at the near end unless
-// that lies on the chord.
-TPointF MullionPoint(const TLine& line, const TLine& edge, bool replacesP1, bool beyondL2)
+struct TIndexedLine {
+    qsizetype Index;
+    TLine Line;
+};
+
+// The boundary of the region from one point on it forward to another, as
+// pieces of its lines; a cut line keeps its arc data.
+QVector<TIndexedLine> BoundaryBetween(const TRegion& region, const TBoundaryPoint& from,
+                                      const TBoundaryPoint& to)
 {
-    const double nearGap = GetPointLineDistance(edge.P1, line.P1, line.P2);
-    if (!IsArc(line))
-        return nearGap >= 1 ? edge.P2 : edge.P1;
-    if (replacesP1 != beyondL2)
-        return edge.P2;
-    return nearGap > 0 ? edge.P1 : edge.P2;
+    const auto piece = [&](qsizetype i, std::optional<TPointF> p1, std::optional<TPointF> p2) {
+        TLine line = region[i];
+        line.P1 = p1.value_or(line.P1);
+        line.P2 = p2.value_or(line.P2);
+        return TIndexedLine{i, line};
+    };
+    if (from.Line == to.Line && to.Along >= from.Along)
+        return {piece(from.Line, from.At, to.At)};
+    QVector<TIndexedLine> pieces{piece(from.Line, from.At, std::nullopt)};
+    for (qsizetype i = (from.Line + 1) % region.size(); i != to.Line; i = (i + 1) % region.size())
+        pieces.append(piece(i, std::nullopt, std::nullopt));
+    pieces.append(piece(to.Line, std::nullopt, to.At));
+    return pieces;
 }
 
-// The lines of the region on the negative side of L1 (part A) or on the
-// non-negative side of L2 (part B), cut at the mullion edge.
-TRegion KeepPart(const TRegion& region, const TLine& edge, bool beyondL2)
+// The part of the region on the negative side of a mullion edge whose ends
+// lie on the region's boundary: the boundary from the edge's end back round
+// to its start, closed by the edge itself. The pieces go in the order of the
+// region's lines, so that chaining starts the part where the region started.
+TRegion PartBeyond(const TRegion& region, TPointF edgeStart, TPointF edgeEnd)
 {
-    const double sense = beyondL2 ? -1 : 1;
+    QVector<TIndexedLine> pieces = BoundaryBetween(region, LocateOnBoundary(region, edgeEnd),
+                                                   LocateOnBoundary(region, edgeStart));
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const TIndexedLine& a, const TIndexedLine& b) { return a.Index < b.Index; });
     TRegion part;
-    for (const TLine& line : region) {
-        const double a = sense * GetSide(line.P1, edge.P1, edge.P2);
-        const double b = sense * GetSide(line.P2, edge.P1, edge.P2);
-        if (a > 0 && b > 0)
-            continue;
-        TLine kept = line;
-        if (a > 0)
-            kept.P1 = MullionPoint(line, edge, true, beyondL2);
-        else if (b > 0)
-            kept.P2 = MullionPoint(line, edge, false, beyondL2);
-        part.append(kept);
-    }
-    return part;
-}
-
-TRegion ClosePart(TRegion part, TLine closing)
-{
-    if (part.isEmpty())
-        return part;
-    part.append(closing);
+    for (const TIndexedLine& p : pieces)
+        part.append(p.Line);
+    part.append(StraightLine(edgeStart, edgeEnd));
     return NormaliseRegionStart(ChainLines(part));
 }
 
@@ -150,21 +218,25 @@ std::pair<TPointF, TPointF> ClipLineToRegion(const TRegion& region, const TLine&
     const TStraightLine clipLine = GetStraightLine(clip.P1, clip.P2);
     TPointF first = NoPoint;
     for (const TLine& edge : region) {
-        const TPointF hit = IsArc(edge) ? ArcHit(edge, clipLine) : StraightHit(edge, clip, clipLine);
-        if (!IsValidPoint(hit))
-            continue;
-        if (!IsValidPoint(first))
-            first = hit;
-        else if (!SamePoint(hit, first))
-            return {first, hit};
+        const QVector<TPointF> hits =
+            IsArc(edge) ? ArcHits(edge, clipLine) : QVector<TPointF>{StraightHit(edge, clip, clipLine)};
+        for (const TPointF& hit : hits) {
+            if (!IsValidPoint(hit))
+                continue;
+            if (!IsValidPoint(first))
+                first = hit;
+            else if (!SamePoint(hit, first))
+                return {first, hit};
+        }
     }
     return {first, NoPoint};
 }
 
 TMullionParts CutRegionByMullion(const TRegion& region, const TLine& L1, const TLine& L2)
 {
-    return {ClosePart(KeepPart(region, L1, false), StraightLine(L1.P1, L1.P2)),
-            ClosePart(KeepPart(region, L2, true), StraightLine(L2.P2, L2.P1))};
+    if (region.isEmpty())
+        return {};
+    return {PartBeyond(region, L1.P1, L1.P2), PartBeyond(region, L2.P2, L2.P1)};
 }
 
 bool RayCrossesLine(TPointF P, const TLine& line, bool asArc)

@@ -31,14 +31,17 @@ TRegion ChainLines(const TRegion& lines);
 
 // The first two points where the infinite line through clip.P1 and clip.P2
 // meets the region's lines, walking them in order; NoPoint for each missing.
-// A point equal to the first one (a vertex reached from both of its lines)
-// is not taken again.
+// An arc may give both (the line crosses it twice). A point equal to the
+// first one (a vertex reached from both of its lines) is not taken again.
 std::pair<TPointF, TPointF> ClipLineToRegion(const TRegion& region, const TLine& clip);
 
 // The two parts of a region divided by a mullion with the long edges L1 and
 // L2 (pointing the same way, the mullion body on the positive side of L1 and
-// the negative side of L2): A lies beyond L1, B beyond L2. Each part is
-// chained and normalised; a part without lines stays empty.
+// the negative side of L2, each edge ending on the region's boundary): A lies
+// beyond L1, B beyond L2. Each part is the boundary between the ends of its
+// edge, closed by that edge, so it is closed whatever corners the edge
+// passes near; the cut lines keep their arc data. Each part is chained and
+// normalised; both are empty for an empty region.
 struct TMullionParts {
     TRegion A;
     TRegion B;

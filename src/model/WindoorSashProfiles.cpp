@@ -1,5 +1,12 @@
 #include "model/WindoorSashProfiles.h"
 
+namespace {
+
+// Beads around one pane of a divided sash.
+constexpr qsizetype kPaneBeads = 4;
+
+}  // namespace
+
 void CollectBarProfiles(const TBarArr& bars, TXCS& profiles)
 {
     for (const TBar& bar : bars)
@@ -55,6 +62,11 @@ TShanProfiles CollectShanProfiles(const WdxShan& group)
             CollectBarProfiles(s->ST, lists.clT);
             CollectBarProfiles(s->YT, lists.clYt);
             CollectBladeProfiles(s->MB, lists.clMb);
+            // A lower pane with neither blades nor beads was built from two
+            // or more blade profiles, which the sash does not keep; two
+            // placeholders leave it empty again.
+            if (s->MB.isEmpty() && s->YT.size() <= kPaneBeads)
+                lists.clMb = TXCS(2);
         }
         break;
     default:

@@ -252,10 +252,37 @@ TEST(JiheArc, DegenerateArcsGiveSentinels)
     EXPECT_FALSE(IsValidPoint(NoPoint));
     EXPECT_TRUE(IsValidPoint({0, 0}));
     EXPECT_FALSE(IsValidPoint({5, -1}));
-    // A straight line has the chord as its length; an arc the smaller arc.
-    EXPECT_EQ(GetArcLength(MakeLine(0, 0, 30, 40)), 50);
-    const TLine half = MakeArcLine({1000, 500}, {0, 500}, 500, true);
-    EXPECT_NEAR(GetArcLength(half), 500 * std::numbers::pi, 1e-9);
+}
+
+TEST(JiheArc, LengthRunsAlongTheArcTheLongWayForMoreThanHalf)
+{
+    // Arcs of the circle around (500, 500) with radius 500 between its right
+    // point (1000, 500) and its bottom point (500, 1000), whose chord lies
+    // 500/√2 from the centre.
+    const double pi = std::numbers::pi;
+    const double gap = 500 / std::sqrt(2.0);
+    const TLine threeQuarters = MakeArcLine({1000, 500}, {500, 1000}, 500 + gap, true);
+    // A piece cut off it keeps its arc data: the bulge height is that of the
+    // whole arc, the centre is still right.
+    TLine cutPiece = threeQuarters;
+    cutPiece.P2 = {500, 0};
+    const struct {
+        const char* name;
+        TLine line;
+        double length;
+    } cases[] = {
+        {"straight line: the chord", MakeLine(0, 0, 30, 40), 50},
+        {"quarter circle", MakeArcLine({500, 1000}, {1000, 500}, 500 - gap, true), 250 * pi},
+        {"half circle", MakeArcLine({1000, 500}, {0, 500}, 500, true), 500 * pi},
+        {"three quarters of a circle", threeQuarters, 750 * pi},
+        {"quarter cut from three quarters", cutPiece, 250 * pi},
+    };
+    for (const auto& c : cases) {
+        if (IsArc(c.line)) {
+            EXPECT_TRUE(Near(c.line.Arc.O, {500, 500}, 1e-9)) << c.name;
+        }
+        EXPECT_NEAR(GetArcLength(c.line), c.length, 1e-9) << c.name;
+    }
 }
 
 TEST(JiheArc, RayCrossesArcOnlyOnItsOwnSpan)

@@ -1,5 +1,6 @@
 #include "model/Ting.h"
 #include "model/UShan.h"
+#include "model/WindoorRegion.h"
 
 #include "GeomAsserts.h"
 
@@ -116,6 +117,61 @@ TEST(RingProperty, FramesOnRandomRectangles)
     }
 }
 
+// Frames on arched windows (a horseshoe arch when the top goes more than
+// half way round) and on eyes (two arcs over one chord, the lower one of any
+// depth): every arc bar's inner edge lies on the circle R − W with its ends
+// inside the outline, and the clear opening is a closed outline around the
+// middle of the chord.
+TEST(RingProperty, FramesOnRandomArcsOfAnyDepth)
+{
+    TRandomWindow random;
+    for (int round = 0; round < kRounds; ++round) {
+        const double chord = random.Uniform(600, 2000);
+        const double x0 = random.Uniform(0, 500) + chord;  // room for a bulge wider than the chord
+        const double y0 = random.Uniform(0, 500) + chord;
+        const double top = random.Uniform(0.1, 0.9) * chord;
+        TRegion outline;
+        if (round % 2 == 0) {
+            outline = MakeRectRegion(x0, y0, x0 + chord, y0 + random.Uniform(300, 2000));
+            outline[3] = MakeArcLine({x0 + chord, y0}, {x0, y0}, top, true);
+        } else {
+            outline = {MakeArcLine({x0, y0}, {x0 + chord, y0}, random.Uniform(0.1, 0.9) * chord, true),
+                       MakeArcLine({x0 + chord, y0}, {x0, y0}, top, true)};
+        }
+        const double width = random.Uniform(20, 0.09 * chord);
+        TBarArr bars;
+        for (const TLine& line : outline)
+            bars.append(MakeBar(TXC{width, QStringLiteral("k")}, 1, line, false));
+        SCOPED_TRACE(round);
+
+        for (TInsertType style : {D45, D90SYH, D90HYS}) {
+            TBarArr ring = bars;
+            BuildFrame(ring, style);
+            // Square corners put the ends of through bars on the outline;
+            // corners with an arc are always mitred.
+            for (const TBar& bar : ring) {
+                if (!IsArc(bar.L1))
+                    continue;
+                for (const TPointF& p : {bar.L2.P1, bar.L2.P2})
+                    EXPECT_TRUE(IsPointInOutline(outline, p)) << geomtest::Str(p);
+                EXPECT_EQ(bar.L2.Arc.R, bar.L1.Arc.R - width);
+                EXPECT_NEAR(GetDistance(bar.L2.P1, bar.L2.Arc.O), bar.L2.Arc.R, kTol);
+                EXPECT_NEAR(GetDistance(bar.L2.P2, bar.L2.Arc.O), bar.L2.Arc.R, kTol);
+                EXPECT_LT(GetArcLength(bar.L2), GetArcLength(bar.L1));
+            }
+        }
+        TBarArr mitred = bars;
+        BuildFrame(mitred, D45);
+        const TRegion opening = BuildInitialRegion(mitred);
+        EXPECT_TRUE(geomtest::IsClosed(opening, kTol));
+        const TPointF outerApex = GetArcMidPoint(mitred.last().L1);
+        const TPointF innerApex = GetArcMidPoint(mitred.last().L2);
+        const TPointF inTheTopBar{(outerApex.X + innerApex.X) / 2, (outerApex.Y + innerApex.Y) / 2};
+        EXPECT_FALSE(IsPointInOutline(opening, inTheTopBar));
+        EXPECT_TRUE(IsPointInOutline(opening, {x0 + chord / 2, y0}));
+    }
+}
+
 TEST(RingProperty, SashGroupsOnRandomRectangles)
 {
     TRandomWindow random;
@@ -142,7 +198,8 @@ TEST(RingProperty, SashGroupsOnRandomRectangles)
             shuX.ShanType = TShanType(type);
             const bool louver = type == BYH || type == BYS;
             const WdxShan group = BuildShanGroup(region, shuX, 0, clK, clT, clYt, louver ? louverBlades : clMb,
-                                                 TShSh{}, TFaBolis{}, joint, joint);
+                                                 TShSh{}, TFaBolis{}, joint, joint)
+                                      .value();
             ASSERT_EQ(group.Shans.size(), SashCount(shuX.ShanType));
             for (const TShan& shan : group.Shans) {
                 ExpectGlazedOutline(shan.Region);

@@ -1,10 +1,12 @@
 #include "model/Ting.h"
+#include "model/WindoorRegion.h"
 
 #include "GeomAsserts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using geomtest::LineIs;
@@ -218,6 +220,36 @@ TEST(TingArch, ArcRunningAgainstTheRingUsesTheOuterOffsetCircle)
     EXPECT_TRUE(Near(arc.L2.P2, {1140, cornerY}, 1e-9));
     EXPECT_TRUE(Near(bars[0].L2.P1, arc.L2.P1, 0));
     EXPECT_TRUE(Near(bars[2].L2.P2, arc.L2.P2, 0));
+}
+
+TEST(TingArch, EyeWithMoreThanHalfACircleBelowKeepsItsInnerEdgesInside)
+{
+    // Chord (200, 600) – (1200, 600). Below: bulge 700, more than half a
+    // circle (R ≈ 528.6); above: a flat arc, bulge 200 (R 725).
+    const TRegion eye{MakeArcLine({200, 600}, {1200, 600}, 700, true),
+                      MakeArcLine({1200, 600}, {200, 600}, 200, true)};
+    for (TInsertType style : {D45, D90SYH, D90HYS}) {
+        SCOPED_TRACE(int(style));
+        const TBarArr bars = Built(eye, style);
+        for (const TBar& bar : bars) {
+            EXPECT_EQ(bar.L2.Arc.O, bar.L1.Arc.O);
+            EXPECT_EQ(bar.L2.Arc.R, bar.L1.Arc.R - 60);
+            EXPECT_LT(GetArcLength(bar.L2), GetArcLength(bar.L1));
+            EXPECT_EQ(bar.CutType, (TCutType{J45, J45}));
+        }
+        // The two inner corners are shared, lie on both inner circles,
+        // inside the eye and mirrored about its middle.
+        EXPECT_EQ(bars[0].L2.P2, bars[1].L2.P1);
+        EXPECT_EQ(bars[1].L2.P2, bars[0].L2.P1);
+        for (const TPointF corner : {bars[0].L2.P1, bars[0].L2.P2}) {
+            for (const TBar& bar : bars)
+                EXPECT_NEAR(GetDistance(corner, bar.L2.Arc.O), bar.L2.Arc.R, 1e-9);
+            EXPECT_TRUE(IsPointInOutline(eye, corner)) << geomtest::Str(corner);
+        }
+        EXPECT_NEAR(bars[0].L2.P1.X + bars[0].L2.P2.X, 1400, 1e-9);
+        // The inner edge below still goes more than half way round.
+        EXPECT_GT(GetArcLength(bars[0].L2), std::numbers::pi * bars[0].L2.Arc.R);
+    }
 }
 
 TEST(TingArch, InnerLineMissingTheOffsetCircleCutsBothEndsSquare)

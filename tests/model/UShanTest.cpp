@@ -1,10 +1,12 @@
 #include "model/UShan.h"
+#include "model/Windoor.h"
 
 #include "GeomAsserts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using geomtest::LineIs;
@@ -69,7 +71,8 @@ WdxShan Build(const TRegion& region, TShanType type, double ratio, const TXCS& c
               TInsertType beadJoint = D45)
 {
     return BuildShanGroup(region, TShuX{type, ratio}, 3, clK, clT, clYt, clMb, TShSh{}, TFaBolis{},
-                          sashJoint, beadJoint);
+                          sashJoint, beadJoint)
+        .value();
 }
 
 TRegion ArchedRegion()
@@ -229,6 +232,66 @@ TEST(UShanLouver, BladesFillTheBoundingRectangle)
     }
 }
 
+TEST(UShanLouver, TooNarrowBladesOrTooManyBuildNoGroup)
+{
+    // Divided sashes on 1000 × 1500 with a 60 mm frame and a 100 mm
+    // mullion: the lower pane is 880 wide.
+    struct Case {
+        const char* name;
+        TShanType type;
+        TRegion region;
+        std::vector<double> blades;
+        int count;  // 0: refused
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TRegion tall = MakeRectRegion(0, 0, 500, 10000);
+    const TRegion divided = MakeRectRegion(0, 0, 1000, 1500);
+    const Case cases[] = {
+        {"hair-thin blade", BYH, tall, {1e-6}, 0},
+        {"just under 1 mm", BYS, tall, {0.999}, 0},
+        {"no width", BYH, tall, {0}, 0},
+        {"width not a number", BYS, tall, {nan}, 0},
+        {"1 mm blades, exactly the most", BYH, tall, {1}, 10000},
+        {"one blade too many", BYH, MakeRectRegion(0, 0, 500, 10000.5), {1}, 0},
+        {"divided sash, hair-thin blade", PKLT, divided, {1e-6}, 0},
+        {"divided sash, 880 blades of 1 mm", PKRT, divided, {1}, 880},
+        {"two divided sashes, hair-thin blade", PK2T, divided, {1e-6}, 0},
+        // Two blade profiles leave the lower pane empty: their widths do
+        // not matter.
+        {"divided sash, two thin profiles unused", PKLT, divided, {1e-6, 1e-6}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto group = BuildShanGroup(c.region, TShuX{c.type, 0.5}, 0, Named("k", {60, 60, 60, 60}),
+                                          Named("t", {100}), Named("y", {20, 20, 20, 20}),
+                                          Named("b", c.blades), TShSh{}, TFaBolis{}, D45, D45);
+        if (c.count == 0) {
+            EXPECT_FALSE(group.has_value());
+            continue;
+        }
+        ASSERT_TRUE(group.has_value());
+        ASSERT_FALSE(group->Shans.isEmpty());
+        const TMBS& fill = group->Shans[0].MB;
+        if (c.count < 0) {
+            EXPECT_TRUE(fill.isEmpty());
+        } else {
+            ASSERT_EQ(fill.size(), 1);
+            EXPECT_EQ(fill[0].Count, c.count);
+        }
+    }
+}
+
+TEST(UShanLouver, WindowAddsNoGroupForARefusedBladeFill)
+{
+    TWindoor win;
+    win.CreateWK(MakeRectRegion(0, 0, 1200, 1500), TXCS(4, TXC{60, QStringLiteral("wk")}));
+    EXPECT_FALSE(win.AddShan({BYS, 0.5}, {}, {}, {}, Named("b", {1e-6}), 0, {}, {}));
+    EXPECT_TRUE(win.SS.isEmpty());
+    EXPECT_TRUE(win.AddShan({BYS, 0.5}, {}, {}, {}, Named("b", {30}), 0, {}, {}));
+    ASSERT_EQ(win.SS.size(), 1);
+    EXPECT_EQ(win.SS[0].Shans[0].MB[0].Count, 36);  // 1080 / 30
+}
+
 class UShanDivided : public testing::Test {
 protected:
     // Sash of 60 on 1000 × 1500: clear outline X 60..940, Y 60..1440; a
@@ -316,7 +379,8 @@ TEST(UShanGroup, ListsTooShortForTheArrangementBuildNoSash)
         SCOPED_TRACE(c.name);
         const auto list = [](int n) { return TXCS(n, TXC{50, QStringLiteral("x")}); };
         const WdxShan group = BuildShanGroup(MakeRectRegion(0, 0, 1000, 1500), TShuX{c.type, 0.5}, 2,
-                                             list(c.k), list(c.t), list(c.yt), list(c.mb), screen, glass, D45, D45);
+                                             list(c.k), list(c.t), list(c.yt), list(c.mb), screen, glass, D45, D45)
+                                  .value();
         EXPECT_TRUE(group.Shans.isEmpty());
         EXPECT_EQ(group.RIndex, 2);
         EXPECT_EQ(group.ShaShan, screen);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 // Comparisons of regions, bars and sash groups within a tolerance (a rebuilt
@@ -114,13 +115,23 @@ inline double ArcSegmentArea(TPointF P, TPointF Q, double R)
     return R * R / 2 * (theta - std::sin(theta));
 }
 
+// Area between an arc line and its chord; the larger segment when the
+// centre lies on the bulge side (more than half a circle).
+inline double ArcLineSegmentArea(const TLine& arc)
+{
+    const double minor = ArcSegmentArea(arc.P1, arc.P2, arc.Arc.R);
+    if (GetSide(arc.Arc.O, arc.P1, arc.P2) > 0)
+        return std::numbers::pi * arc.Arc.R * arc.Arc.R - minor;
+    return minor;
+}
+
 // Area of a correctly oriented outline; its arcs bulge outwards.
 inline double RegionArea(const TRegion& region)
 {
     double area = -geomtest::SignedArea(region);
     for (const TLine& line : region) {
         if (IsArc(line))
-            area += ArcSegmentArea(line.P1, line.P2, line.Arc.R);
+            area += ArcLineSegmentArea(line);
     }
     return area;
 }

@@ -37,18 +37,26 @@ protected:
         const double W = Uniform(800, 3000);
         const double H = Uniform(800, 3000);
         TRegion outline;
-        switch (Pick(0, 2)) {
+        switch (Pick(0, 4)) {
         case 0:
             outline = RectOutline(W, H);
             break;
         case 1:
             outline = TrapezoidOutline(W, H, Uniform(0, 0.3 * H), Uniform(0, 0.3 * H));
             break;
-        default: {
+        case 2: {
             const double spring = Uniform(0.2, 0.4) * H;
             outline = ArchedOutline(W, H, spring, std::min(spring, Uniform(0.1, 0.4) * W));
             break;
         }
+        case 3: {
+            const QVector<TRegion> shapes = BuiltinShapeOutlines(W / 30, std::max(H, W / 2 + 1) / 30);
+            outline = shapes[Pick(0, int(shapes.size()) - 1)];
+            break;
+        }
+        default:
+            outline = EyeOutline(W, Uniform(0.1, 0.4) * W, Uniform(0.2, 0.9) * W);
+            break;
         }
         win.f_W = W;
         win.f_H = H;
@@ -56,7 +64,7 @@ protected:
         win.f_TIns = TInsertType(Pick(0, 1));
         win.f_SIns = TInsertType(Pick(0, 2));
         win.f_YTIns = TInsertType(Pick(0, 2));
-        win.CreateWK(outline, Profiles(4, Uniform(40, 80)));
+        win.CreateWK(outline, Profiles(int(outline.size()), Uniform(40, 80)));
         ASSERT_EQ(win.f_Regions.size(), 1);
         opening = win.f_Regions[0];
     }
@@ -162,7 +170,7 @@ TEST_P(WindoorRandomTest, RebuildKeepsRegionsIndicesAndGroupsAndRegionsTileTheOp
     double covered = 0;
     for (const TRegion& region : win.f_Regions) {
         EXPECT_TRUE(geomtest::IsClosed(region, 0));
-        EXPECT_LT(geomtest::SignedArea(region), 0);
+        EXPECT_GT(RegionArea(region), 0);
         EXPECT_EQ(NormaliseRegionStart(region), region);
         covered += RegionArea(region);
     }
@@ -172,7 +180,7 @@ TEST_P(WindoorRandomTest, RebuildKeepsRegionsIndicesAndGroupsAndRegionsTileTheOp
     }
     EXPECT_NEAR(covered, RegionArea(opening), 1e-6 * RegionArea(opening));
 
-        const TWindoor before = win;
+    const TWindoor before = win;
     win.UpdateWaik();
     EXPECT_EQ(win.WK, before.WK);
     EXPECT_TRUE(RegionListsNear(win.f_Regions, before.f_Regions));

@@ -1,5 +1,6 @@
 #include "model/Windoor.h"
 #include "model/WindoorSashProfiles.h"
+#include "storage/WinSave.h"
 
 #include "WindoorAsserts.h"
 #include "WindoorShapes.h"
@@ -61,7 +62,8 @@ TEST(WindoorRebuild, EveryArrangementKeepsItsProfiles)
     const TGroupCase cases[] = {
         {GD, 0},   {PK2, 0},  {LPK, 0},  {RPK, 0},  {TPK, 0},   {BPK, 0},   {LTPK, 0},
         {RTPK, 0}, {ZPK, 0},  {TL2, 0},  {TL3, 0},  {TL4, 0},   {TBTL, 0},  {BYH, 1},
-        {BYS, 1},  {PKLT, 0}, {PKLT, 1}, {PKRT, 0}, {PK2T, 0},  {PK2T, 1},  {TL3DF, 0},
+        {BYS, 1},  {PKLT, 0}, {PKLT, 1}, {PKLT, 2}, {PKRT, 0},  {PKRT, 3},  {PK2T, 0},
+        {PK2T, 1}, {PK2T, 2}, {TL3DF, 0},
     };
     for (const TGroupCase& c : cases) {
         TWindoor win;
@@ -78,6 +80,26 @@ TEST(WindoorRebuild, EveryArrangementKeepsItsProfiles)
         win.UpdateWaik();
         EXPECT_TRUE(GroupListsNear(win.SS, before, 0)) << "type " << c.type << ", " << c.blades
                                                        << " blade profiles";
+    }
+}
+
+// The design document written after a rebuild is the one written before.
+TEST(WindoorRebuild, DocumentOfARebuiltWindowIsUnchanged)
+{
+    const TGroupCase cases[] = {{PKLT, 0}, {PKLT, 1}, {PKRT, 2}, {PK2T, 3}, {TL2, 0}, {BYH, 1}};
+    for (const TGroupCase& c : cases) {
+        TWindoor win;
+        win.f_W = 2400;
+        win.f_H = 1500;
+        win.CreateWK(RectOutline(2400, 1500), Profiles(4, 60));
+        win.AddTing(600, 0, 600, 1000000, TXC{60, QStringLiteral("t")}, 0, false);
+        const TLists lists = ListsFor(c);
+        ASSERT_TRUE(win.AddShan({c.type, 0.4}, lists.clK, lists.clT, lists.clYt, lists.clMb, 1, {}, {}));
+
+        const QString before = WinsToXml(WrapWindoor(win));
+        win.UpdateWaik();
+        EXPECT_EQ(WinsToXml(WrapWindoor(win)), before)
+            << "type " << c.type << ", " << c.blades << " blade profiles";
     }
 }
 

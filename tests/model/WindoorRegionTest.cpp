@@ -88,6 +88,12 @@ TEST(WindoorRegionClip, AnArcIsMetOnItselfNotOnTheRestOfItsCircle)
     const auto [first, second] = ClipLineToRegion(arched, MakeLine(570, 0, 570, 1000000));
     EXPECT_TRUE(Near(first, {570, 1500}));
     EXPECT_TRUE(Near(second, {570, 750 - std::sqrt(750.0 * 750 - 30 * 30)}, 1e-9));
+
+    // A line across the arc alone meets it twice, the left crossing first.
+    const double s = std::sqrt(750.0 * 750 - 550 * 550);
+    const auto [left, right] = ClipLineToRegion(arched, MakeLine(0, 200, 1000000, 200));
+    EXPECT_TRUE(Near(left, {600 - s, 200}, 1e-9));
+    EXPECT_TRUE(Near(right, {600 + s, 200}, 1e-9));
 }
 
 TEST(WindoorRegionInside, OddCrossingsOfTheRayToTheRight)

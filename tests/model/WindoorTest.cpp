@@ -1,10 +1,12 @@
 #include "model/Windoor.h"
+#include "model/WindoorRegion.h"
 
 #include "WindoorAsserts.h"
 #include "WindoorShapes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace windoortest;
@@ -219,6 +221,93 @@ TEST(WindoorArched, MullionCutsTheArcKeepingItsCircle)
     EXPECT_EQ(win.f_Ri, -1) << "inside the mullion under the arc";
     win.SelRegion(640, 100);
     EXPECT_EQ(win.f_Ri, 1);
+}
+
+namespace {
+
+// The index of the region that holds P; -1 when none does.
+int RegionAt(const TWindoor& win, TPointF P)
+{
+    for (int i = 0; i < win.f_Regions.size(); ++i) {
+        if (IsPointInOutline(win.f_Regions[i], P))
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(WindoorArched, HorizontalMullionAboveTheSpringLineCrossesTheArcTwice)
+{
+    // Segmental arch: inner arc R 690 around (600, 750), meeting the sides
+    // at Y ≈ 320.5. A transom at 600, then a mullion at 200 above it.
+    TWindoor win;
+    win.CreateWK(ArchedOutline(1200, 1500, 300, 300), Profiles(4, 60));
+    const TXC ting{40, QStringLiteral("t")};
+    win.AddTing(0, 600, kFar, 600, ting, 0, false);
+    ASSERT_EQ(win.f_Regions.size(), 2);
+    const int arched = RegionAt(win, {600, 300});
+    ASSERT_NE(arched, -1);
+    const TRegion before = win.f_Regions[arched];
+
+    win.AddTing(0, 200, kFar, 200, ting, arched, false);
+    ASSERT_EQ(win.TS.size(), 2);
+    ASSERT_EQ(win.f_Regions.size(), 3);
+    const int cap = RegionAt(win, {600, 100});
+    const int band = RegionAt(win, {600, 300});
+    ASSERT_NE(cap, -1);
+    ASSERT_NE(band, -1);
+    // The cap is the middle of the arc closed by the mullion's upper edge;
+    // the band keeps both ends of the arc, on the same circle.
+    struct {
+        int region;
+        qsizetype lines;
+        int arcs;
+    } const parts[] = {{cap, 2, 1}, {band, 6, 2}};
+    for (const auto& part : parts) {
+        const TRegion& region = win.f_Regions[part.region];
+        EXPECT_TRUE(geomtest::IsClosed(region, 0));
+        EXPECT_EQ(region.size(), part.lines);
+        int arcs = 0;
+        for (const TLine& line : region) {
+            if (!IsArc(line))
+                continue;
+            ++arcs;
+            EXPECT_NEAR(line.Arc.R, 690, 1e-9);
+            EXPECT_NEAR(GetDistance(line.P1, line.Arc.O), 690, 1e-9);
+            EXPECT_NEAR(GetDistance(line.P2, line.Arc.O), 690, 1e-9);
+        }
+        EXPECT_EQ(arcs, part.arcs);
+    }
+    EXPECT_NEAR(RegionArea(win.f_Regions[cap]) + RegionArea(win.f_Regions[band])
+                    + MullionArea(win.TS[1], before),
+                RegionArea(before), 1e-6);
+}
+
+TEST(WindoorArched, TransomOnTheSpringLineOfAHalfRoundArch)
+{
+    // Inner arc R 540 around (600, 600), meeting the sides at the spring line.
+    TWindoor win;
+    win.CreateWK(ArchedOutline(1200, 1500, 600, 600), Profiles(4, 60));
+    win.AddTing(0, 600, kFar, 600, TXC{60, QStringLiteral("t")}, 0, false);
+    ASSERT_EQ(win.f_Regions.size(), 2);
+    const int above = RegionAt(win, {600, 300});
+    const int below = RegionAt(win, {600, 1000});
+    ASSERT_NE(above, -1);
+    ASSERT_NE(below, -1);
+
+    EXPECT_TRUE(RegionsNear(win.f_Regions[below], MakeRectRegion(60, 630, 1140, 1440), 1e-9));
+    // Above: the arc between the crossings of the upper edge at Y 570, and
+    // that edge.
+    const double s = std::sqrt(540.0 * 540 - 30 * 30);
+    const TRegion& cap = win.f_Regions[above];
+    ASSERT_EQ(cap.size(), 2);
+    EXPECT_TRUE(geomtest::LineIs(cap[0], {600 + s, 570}, {600 - s, 570}, 1e-9));
+    EXPECT_TRUE(IsArc(cap[0]));
+    EXPECT_TRUE(Near(cap[0].Arc.O, {600, 600}, 1e-9));
+    EXPECT_NEAR(cap[0].Arc.R, 540, 1e-9);
+    EXPECT_TRUE(geomtest::LineIs(cap[1], {600 - s, 570}, {600 + s, 570}, 1e-9));
+    EXPECT_FALSE(IsArc(cap[1]));
 }
 
 TEST_F(WindoorTest, SashGroupNeedsAnExistingRegionAndUsesTheWindowJoints)
