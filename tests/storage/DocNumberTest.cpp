@@ -33,6 +33,11 @@ TEST(DocNumber, ShortestFormWithFifteenSignificantDigits)
         {1e15, "1E15"},
         {1.5e20, "1.5E20"},
         {123456789012345678.0, "1.23456789012346E17"},
+        // Rounding up would leave the double range: the digits are cut.
+        {std::numeric_limits<double>::max(), "1.79769313486231E308"},
+        {-std::numeric_limits<double>::max(), "-1.79769313486231E308"},
+        {1.797693134862315e308, "1.79769313486231E308"},
+        {1.79769313486231e308, "1.79769313486231E308"},
         {std::numeric_limits<double>::quiet_NaN(), "NAN"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
     };
