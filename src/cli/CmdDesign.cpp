@@ -43,7 +43,7 @@ int CmdRender(const QStringList& args)
     const QString out = trace ? QString() : a.required(QStringLiteral("out"));
     const QString document = ReadDesignDocument();
     if (trace) {
-        TRecordingCanvas canvas;
+        TRecordingCanvas canvas(QRect(0, 0, size, size));
         DrawWinsXml(canvas, QSize(size, size), document, blColor, dims);
         for (const QString& line : canvas.Trace())
             WriteLine(line);
