@@ -13,10 +13,10 @@
 namespace {
 
 // A design document from standard input: plain XML as build-window prints
-// it, or the cipher text stored in the database.
+// it (GBK as it declares, or UTF-8), or the cipher text stored in the database.
 QString ReadDesignDocument()
 {
-    const QString text = ReadStdinText(TByteOrderMark::Drop).trimmed();
+    const QString text = ReadStdinDocument(TByteOrderMark::Drop).trimmed();
     if (text.startsWith(QLatin1Char('<')))
         return text;
     return AesDecryptHex(text, DeployedCipherKeys().designKey);
@@ -28,7 +28,10 @@ int CmdBuildWindow(const QStringList& args)
 {
     const CliArgs a(args, {QStringLiteral("encrypted")});
     const TWins wins = BuildWindowRecipe(ReadStdin());
-    WriteLine(a.has(QStringLiteral("encrypted")) ? SaveWinsXml(wins, DeployedCipherKeys()) : WinsToXml(wins));
+    if (a.has(QStringLiteral("encrypted")))
+        WriteLine(SaveWinsXml(wins, DeployedCipherKeys()));
+    else
+        WriteDocument(WinsToXml(wins) + QLatin1Char('\n'));
     return 0;
 }
 

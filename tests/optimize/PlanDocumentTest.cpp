@@ -1,7 +1,10 @@
 #include "OptTestSupport.h"
+#include "optimize/D1Result.h"
 #include "optimize/UnitFileOpt.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -342,6 +345,24 @@ TEST(PlanRows, CarryUtilisationAndPatternCount)
     EXPECT_EQ(GlassPlanRow({g, g}).uli, 11.2);
     EXPECT_EQ(GlassPlanRow({g, g}).cutC, 2);
     EXPECT_EQ(GlassPlanRow({}).uli, 0);
+}
+
+// Totals beyond the double range have no rate; the rows and the plan
+// still carry a number.
+TEST(PlanRows, UtilisationIsAFiniteNumberWhateverTheTotals)
+{
+    constexpr double kHuge = 1e308;
+    TD1Gene twoHugeBars{0, kHuge, "H", "H", kHuge, 2, {{0, kHuge}}};
+    const TD1Result rst = BuildD1Result({{1, "H", {}, kHuge, kUnlimitedCount, "H"}}, {twoHugeBars});
+    ASSERT_EQ(rst.rawUseCount, 2);
+    EXPECT_EQ(rst.UtiRate, QStringLiteral("0"));
+    EXPECT_TRUE(std::isfinite(ProfilePlanRow(rst).uli));
+
+    TD2RGene g;
+    g.RawLength = g.RawWidth = 1e200;
+    g.RawCount = 1;
+    g.EleArea = INFINITY;
+    EXPECT_EQ(GlassPlanRow({g}).uli, 0);
 }
 
 TEST(PlanRows, NewPlanReplacesOnlyAWorseOne)
