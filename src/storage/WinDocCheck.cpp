@@ -42,8 +42,8 @@ void CheckLouver(const QString& where, const TMB& mb)
 {
     if (mb.LayType != 1 && mb.LayType != 2)
         Refuse(where, QStringLiteral("louver LayType %1 is neither 1 nor 2").arg(mb.LayType));
-    if (mb.Count < 0 || mb.Count > kMaxLouverCount)
-        Refuse(where, QStringLiteral("louver Count %1 lies outside 0..%2").arg(mb.Count).arg(kMaxLouverCount));
+    if (mb.Count < 0 || mb.Count > kMaxStoredLouverCount)
+        Refuse(where, QStringLiteral("louver Count %1 lies outside 0..%2").arg(mb.Count).arg(kMaxStoredLouverCount));
     CheckProfile(where, mb.XC);
 }
 

@@ -13,8 +13,8 @@
 //     rectangle;
 //   - a sash group's rIndex names no region of its window;
 //   - a louver's LayType is neither 1 nor 2, its Count lies outside
-//     0..kMaxLouverCount or its blade width is negative;
+//     0..kMaxStoredLouverCount or its blade width is negative;
 //   - a profile width is negative.
 void CheckWinsDocument(const TWins& wins);
 
-inline constexpr int kMaxLouverCount = 10000;
+inline constexpr int kMaxStoredLouverCount = 10000;

@@ -3,6 +3,7 @@
 #include "storage/DocumentError.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -55,14 +56,14 @@ std::optional<char32_t> CharReference(QStringView text, qsizetype at, qsizetype&
     if (base == 16)
         ++i;
     const qsizetype first = i;
-    quint64 code = 0;
-    // More digits than any code point needs are left to the parser to refuse.
-    for (int digit; i < text.size() && i - first < 8 && (digit = DigitValue(text[i], base)) >= 0; ++i)
-        code = code * quint64(base) + quint64(digit);
+    // Codes beyond Unicode stay beyond it, for the parser to refuse.
+    char32_t code = 0;
+    for (int digit; i < text.size() && (digit = DigitValue(text[i], base)) >= 0; ++i)
+        code = std::min<char32_t>(code * char32_t(base) + char32_t(digit), 0x110000);
     if (i == first || i >= text.size() || text[i] != u';')
         return std::nullopt;
     length = i + 1 - at;
-    return char32_t(code);
+    return code;
 }
 
 QString ProtectReferences(const QString& text)
@@ -94,8 +95,15 @@ QString RestoreEscapes(QStringView value)
             out += value[i];
             continue;
         }
-        // ProtectReferences put a code and ";" after every escape character.
-        const qsizetype end = value.indexOf(u';', i);
+        // ProtectReferences put a code and ";" after every escape character
+        // it wrote; one that reached the value any other way stays as it is.
+        qsizetype end = i + 1;
+        while (end < value.size() && end - i <= 4 && DigitValue(value[end], 16) >= 0)
+            ++end;
+        if (end == i + 1 || end >= value.size() || value[end] != u';') {
+            out += value[i];
+            continue;
+        }
         out += QChar(char16_t(value.mid(i + 1, end - i - 1).toUInt(nullptr, 16)));
         i = end;
     }

@@ -72,7 +72,7 @@ TEST(WinDrawXml, StoredDesignsDrawWithinTheImage)
     for (const auto& c : cases) {
         TWindoor win = windoc::WindowWithGroup(BYH);
         ASSERT_FALSE(win.SS[0].Shans[0].MB.isEmpty());
-        win.SS[0].Shans[0].MB[0] = TMB{c.p1, c.p2, TXC{c.pitch, QStringLiteral("b")}, kMaxLouverCount, c.layType};
+        win.SS[0].Shans[0].MB[0] = TMB{c.p1, c.p2, TXC{c.pitch, QStringLiteral("b")}, kMaxStoredLouverCount, c.layType};
         win.WK[0].L1.P1 = {-1e300, 1e300};
         const QString document = WinsToXml(WrapWindoor(win));
         TRecordingCanvas canvas(QRect(0, 0, 128, 128));
