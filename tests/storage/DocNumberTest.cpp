@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 TEST(DocNumber, ShortestFormWithFifteenSignificantDigits)
 {
@@ -43,4 +48,29 @@ TEST(DocNumber, ShortestFormWithFifteenSignificantDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDocReal(c.value).toStdString(), c.text) << c.text;
+}
+
+// Whatever finite value the writers format, the readers' number conversion
+// takes back as a finite value: random bit patterns cover every exponent,
+// subnormals included.
+TEST(DocNumber, EveryFiniteValueReadsBack)
+{
+    using Limits = std::numeric_limits<double>;
+    std::vector<double> values{Limits::denorm_min(), -Limits::denorm_min(), 1e-310, Limits::min(), Limits::max(),
+                               -Limits::max(), std::nextafter(Limits::max(), 0.0), 9.99999999999999949e14};
+    std::mt19937_64 random(13);
+    while (values.size() < 20000) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (const double v : values) {
+        const QString text = FormatDocReal(v);
+        bool ok = false;
+        const double back = text.toDouble(&ok);
+        ASSERT_TRUE(ok && std::isfinite(back)) << text.toStdString();
+        EXPECT_EQ(FormatDocReal(back), text);
+    }
 }
