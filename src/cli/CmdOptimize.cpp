@@ -112,9 +112,11 @@ void Summary(const QString& utilisation, const char* stock, qint64 used, qint64 
 int CmdLinearOpt(const QStringList& args)
 {
     const CliArgs a(args);
-    const TRecipeValue p = ReadProblem({"stock", "pieces", "kerf", "generations", "maxKinds", "binSize", "priority", "seed"});
+    const TRecipeValue p =
+        ReadProblem({"stock", "pieces", "kerf", "generations", "maxKinds", "binSize", "priority", "seed"});
 
-    const auto raws = Entries<TD1RawArr>(p, "stock", {"name", "length", "count", "dbid"}, [](const TRecipeValue& s, int xh) {
+    const auto raws = Entries<TD1RawArr>(p, "stock", {"name", "length", "count", "dbid"},
+                                         [](const TRecipeValue& s, int xh) {
         const QString name = s.Text("name", {});
         return TD1Raw{xh, name, {}, s.Number("length"), s.Integer("count", kUnlimitedCount), s.Text("dbid", name)};
     });
@@ -124,7 +126,8 @@ int CmdLinearOpt(const QStringList& args)
 
     TD1Prm prm;
     ReadCommonSettings(prm, a, p);
-    prm.MaxCutCate = int(Setting(a, QStringLiteral("max-kinds"), p, "maxKinds", kNoKindLimit).Whole(1, std::numeric_limits<int>::max()));
+    prm.MaxCutCate = int(Setting(a, QStringLiteral("max-kinds"), p, "maxKinds", kNoKindLimit)
+                             .Whole(1, std::numeric_limits<int>::max()));
     prm.BinSize = int(p.At("binSize", 100).Whole(0, qint64(kMaxLength)));
     const TRecipeValue priority = Setting(a, QStringLiteral("priority"), p, "priority", kLinearPriorities[0]);
     prm.Priority = TD1Priority(OneOf(priority, kLinearPriorities));

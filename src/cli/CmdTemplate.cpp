@@ -22,7 +22,8 @@ QString CheckedTemplate(const QString& document, const QString& id)
             throw DocumentError(QStringLiteral("its root element is not <G>"));
         ReadFrameTemplate(document, 1, 0, 0);
     } catch (const DocumentError& e) {
-        throw CliError(QStringLiteral("frame template %1 is not a template document: %2").arg(id, QString::fromStdString(e.what())));
+        throw CliError(QStringLiteral("frame template %1 is not a template document: %2")
+                           .arg(id, QString::fromStdString(e.what())));
     }
     return document;
 }

@@ -164,7 +164,8 @@ private:
         if (!(avgDv > 0 && avgDv < 1))
             op.At("avgDv").Fail(QStringLiteral("expected a share between 0 and 1, found %1").arg(avgDv));
         m_win.AddShan({*type, avgDv}, Profiles(op.Items("clK"), room, TAcross::BothSides),
-                      Profiles(op.Items("clT"), room, TAcross::Once), Profiles(op.Items("clYt"), room, TAcross::BothSides),
+                      Profiles(op.Items("clT"), room, TAcross::Once),
+                      Profiles(op.Items("clYt"), room, TAcross::BothSides),
                       Profiles(op.Items("clMb"), room, TAcross::Once), region, screen, glass);
         if (m_win.SS.last().Shans.isEmpty())
             op.Fail(QStringLiteral("the profile lists are too short for %1 in this region").arg(op.Text("type")));

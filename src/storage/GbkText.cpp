@@ -38,7 +38,8 @@ std::optional<char32_t> FirstNonGbkChar(const QString& text)
     if (FromGbk(ToGbk(text)) == text)
         return std::nullopt;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
         const QString one = text.mid(i, length);
         if (FromGbk(ToGbk(one)) != one)
             return char32_t(one.toUcs4().value(0));

@@ -115,7 +115,8 @@ QXmlStreamAttributes RestoredAttributes(const QXmlStreamAttributes& attributes)
     QXmlStreamAttributes out;
     for (const QXmlStreamAttribute& a : attributes) {
         const QStringView value = a.value();
-        out.append(a.qualifiedName().toString(), value.contains(QChar(kEscape)) ? RestoreEscapes(value) : value.toString());
+        out.append(a.qualifiedName().toString(),
+                   value.contains(QChar(kEscape)) ? RestoreEscapes(value) : value.toString());
     }
     return out;
 }

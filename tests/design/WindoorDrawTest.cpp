@@ -268,13 +268,13 @@ TEST(WindoorDraw, LouverLinesAreThoseOnTheVisibleArea)
         TRecordingCanvas part(c.area);
         win.Draw(part, 10, 10, 5, false, false, true, 0);
         const bool across = c.type == BYH;
-        // Blade lines run across the fill: the coordinate along the fill.
-        const auto along = [&](const TRecordingCanvas::Primitive& p) { return across ? p.points[0].y() : p.points[0].x(); };
+        // Blade lines run across the fill; each is known by where it lies along it.
+        const auto along = [&](QPoint p) { return across ? p.y() : p.x(); };
         const auto blades = [&](const TRecordingCanvas& canvas) {
             QList<int> at;
             for (const auto& p : canvas.OfKind(Kind::Line)) {
-                if (p.pen == QColor(Qt::black) && (across ? p.points[0].y() == p.points[1].y() : p.points[0].x() == p.points[1].x()))
-                    at << along(p);
+                if (p.pen == QColor(Qt::black) && along(p.points[0]) == along(p.points[1]))
+                    at << along(p.points[0]);
             }
             return at;
         };
