@@ -20,8 +20,20 @@ void WriteStdout(const QByteArray& bytes);
 void WriteLine(const QString& text);
 
 // A design document from standard input: plain XML as build-window prints
-// it, or the cipher text stored in the database.
+// it (GBK as it declares, or UTF-8), or the cipher text stored in the database.
 QString ReadDesignDocument();
+// "U+1F600 \"😀\"": a character named in a message.
+QString CharName(char32_t c);
+
+// Documents travel in the encoding their XML declaration names: GBK when it
+// names "gb2312", "gbk" or "gb18030" (as every stored document does),
+// UTF-8 otherwise.
+// Standard input as such a document; throws CliError when the bytes are not
+// text in that encoding.
+QString ReadStdinDocument(TByteOrderMark bom);
+// `document` in its encoding; throws CliError, naming the
+// character, when the encoding cannot represent it.
+void WriteDocument(const QString& document);
 
 // The keys of nuvek.ini beside the program, as the application reads them.
 CipherKeys DeployedCipherKeys();

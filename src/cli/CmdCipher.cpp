@@ -21,7 +21,7 @@ int CmdAesEncrypt(const QStringList& args)
 {
     const CliArgs a(args);
     const QString key = a.value(kKey, DeployedCipherKeys().designKey);
-    WriteLine(AesEncryptHex(ReadStdinText(TByteOrderMark::Keep), key, a.integer(kBits, kAesDefaultKeyBits)));
+    WriteLine(AesEncryptHex(ReadStdinDocument(TByteOrderMark::Keep), key, a.integer(kBits, kAesDefaultKeyBits)));
     return 0;
 }
 
@@ -32,7 +32,7 @@ int CmdAesDecrypt(const QStringList& args)
     QString text = AesDecryptHex(ReadCipherText(), key, a.integer(kBits, kAesDefaultKeyBits));
     while (text.endsWith(QChar(u'\0')))
         text.chop(1);
-    WriteLine(text);
+    WriteDocument(text + QLatin1Char('\n'));
     return 0;
 }
 

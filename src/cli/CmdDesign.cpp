@@ -13,7 +13,10 @@ int CmdBuildWindow(const QStringList& args)
 {
     const CliArgs a(args, {QStringLiteral("encrypted")});
     const TWins wins = BuildWindowRecipe(ReadStdin());
-    WriteLine(a.has(QStringLiteral("encrypted")) ? SaveWinsXml(wins, DeployedCipherKeys()) : WinsToXml(wins));
+    if (a.has(QStringLiteral("encrypted")))
+        WriteLine(SaveWinsXml(wins, DeployedCipherKeys()));
+    else
+        WriteDocument(WinsToXml(wins) + QLatin1Char('\n'));
     return 0;
 }
 
@@ -28,7 +31,7 @@ int CmdRender(const QStringList& args)
     const QString out = trace ? QString() : a.required(QStringLiteral("out"));
     const QString document = ReadDesignDocument();
     if (trace) {
-        TRecordingCanvas canvas;
+        TRecordingCanvas canvas(QRect(0, 0, size, size));
         DrawWinsXml(canvas, QSize(size, size), document, blColor, dims);
         for (const QString& line : canvas.Trace())
             WriteLine(line);

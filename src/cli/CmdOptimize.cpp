@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/RecipeValue.h"
 #include "optimize/D1Ga.h"
+#include "optimize/OptCheck.h"
 #include "optimize/OptFormat.h"
 #include "optimize/UnitD2Rect.h"
 #include "optimize/UnitFileOpt.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -23,9 +25,13 @@ const QStringList kSheetPriorities{QStringLiteral("uti"), QStringLiteral("cut"),
 const QStringList kFirstCuts{QStringLiteral("hv"), QStringLiteral("hd"), QStringLiteral("vd")};
 const QStringList kLayStyles{QStringLiteral("regular"), QStringLiteral("hstrip"), QStringLiteral("vstrip")};
 
-TRecipeValue ReadProblem()
+// The problem on standard input; a key it does not know is refused, so that
+// a misspelt setting never passes silently for its default.
+TRecipeValue ReadProblem(std::initializer_list<const char*> keys)
 {
-    return TRecipeValue::Parse(ReadStdin(), QStringLiteral("problem"));
+    const TRecipeValue problem = TRecipeValue::Parse(ReadStdin(), QStringLiteral("problem"));
+    problem.AllowKeys(keys);
+    return problem;
 }
 
 // Option --`option` when given, else field `key` of the problem, else
@@ -61,12 +67,14 @@ int OneOf(const TRecipeValue& choice, QStringList names)
 // The items of the list `key`, each made by `make(item, serial)`; serials
 // count from 1, as the plan documents number stock and pieces.
 template <class List, class Make>
-List Entries(const TRecipeValue& problem, const char* key, Make make)
+List Entries(const TRecipeValue& problem, const char* key, std::initializer_list<const char*> keys, Make make)
 {
     const QVector<TRecipeValue> items = problem.NonEmptyItems(key);
     List list;
-    for (int i = 0; i < items.size(); ++i)
+    for (int i = 0; i < items.size(); ++i) {
+        items[i].AllowKeys(keys);
         list.append(make(items[i], i + 1));
+    }
     return list;
 }
 
@@ -104,20 +112,23 @@ void Summary(const QString& utilisation, const char* stock, qint64 used, qint64 
 int CmdLinearOpt(const QStringList& args)
 {
     const CliArgs a(args);
-    const TRecipeValue p = ReadProblem();
+    const TRecipeValue p =
+        ReadProblem({"stock", "pieces", "kerf", "generations", "maxKinds", "binSize", "priority", "seed"});
 
-    const auto raws = Entries<TD1RawArr>(p, "stock", [](const TRecipeValue& s, int xh) {
+    const auto raws = Entries<TD1RawArr>(p, "stock", {"name", "length", "count", "dbid"},
+                                         [](const TRecipeValue& s, int xh) {
         const QString name = s.Text("name", {});
         return TD1Raw{xh, name, {}, s.Number("length"), s.Integer("count", kUnlimitedCount), s.Text("dbid", name)};
     });
-    const auto eles = Entries<TD1EleArr>(p, "pieces", [](const TRecipeValue& e, int xh) {
+    const auto eles = Entries<TD1EleArr>(p, "pieces", {"name", "length", "count"}, [](const TRecipeValue& e, int xh) {
         return TD1Ele{xh, e.Text("name", {}), {}, e.Number("length"), e.Integer("count")};
     });
 
     TD1Prm prm;
     ReadCommonSettings(prm, a, p);
-    prm.MaxCutCate = Setting(a, QStringLiteral("max-kinds"), p, "maxKinds", kNoKindLimit).Integer();
-    prm.BinSize = p.Integer("binSize", 100);
+    prm.MaxCutCate = int(Setting(a, QStringLiteral("max-kinds"), p, "maxKinds", kNoKindLimit)
+                             .Whole(1, std::numeric_limits<int>::max()));
+    prm.BinSize = int(p.At("binSize", 100).Whole(0, qint64(kMaxLength)));
     const TRecipeValue priority = Setting(a, QStringLiteral("priority"), p, "priority", kLinearPriorities[0]);
     prm.Priority = TD1Priority(OneOf(priority, kLinearPriorities));
 
@@ -131,7 +142,7 @@ int CmdLinearOpt(const QStringList& args)
     }
     result.GetNoCutEleAndBinSize(prm.BladeWidth, prm.BinSize, eles);
 
-    WriteStdout(ProfilePlanText(raws, eles, prm, result).toUtf8());
+    WriteDocument(ProfilePlanText(raws, eles, prm, result));
     qint64 uncut = 0;
     for (const TD1Ele& e : result.NoCutEle)
         uncut += e.Count;
@@ -142,9 +153,11 @@ int CmdLinearOpt(const QStringList& args)
 int CmdSheetOpt(const QStringList& args)
 {
     const CliArgs a(args);
-    const TRecipeValue p = ReadProblem();
+    const TRecipeValue p = ReadProblem(
+        {"stock", "pieces", "kerf", "generations", "tolerance", "priority", "firstCut", "layStyle", "edge", "seed"});
 
-    const auto raws = Entries<TD2RRawArr>(p, "stock", [](const TRecipeValue& s, int xh) {
+    const auto raws = Entries<TD2RRawArr>(p, "stock", {"name", "dbid", "price", "length", "width", "count", "prio"},
+                                          [](const TRecipeValue& s, int xh) {
         return TD2RRaw{.XH = xh,
                        .Name = s.Text("name", {}),
                        .DbID = s.Text("dbid", {}),
@@ -155,7 +168,8 @@ int CmdSheetOpt(const QStringList& args)
                        .Count = s.Integer("count", kUnlimitedCount),
                        .Prio = s.Integer("prio", 0)};
     });
-    const auto eles = Entries<TD2REleArr>(p, "pieces", [](const TRecipeValue& e, int xh) {
+    const auto eles = Entries<TD2REleArr>(p, "pieces", {"name", "length", "width", "count", "rotation"},
+                                          [](const TRecipeValue& e, int xh) {
         return TD2REle{xh, e.Text("name", {}), {}, e.Number("length"), e.Number("width"), e.Integer("count"),
                        e.Integer("rotation", 1)};
     });
@@ -169,13 +183,14 @@ int CmdSheetOpt(const QStringList& args)
     prm.FirstCut = TD2RFirstCut(1 + OneOf(p.At("firstCut", kFirstCuts[0]), kFirstCuts));
     prm.LayStyle = TD2RLayStyle(1 + OneOf(p.At("layStyle", kLayStyles[0]), kLayStyles));
     const TRecipeValue edge = p.At("edge", QJsonObject());
+    edge.AllowKeys({"top", "bottom", "left", "right"});
     prm.Edg = {edge.Integer("top", 0), edge.Integer("bottom", 0), edge.Integer("left", 0), edge.Integer("right", 0)};
 
     TD2Rect rect(raws, eles, prm);
     const qint64 ms = Run(rect, a, p);
 
     const TD2RSchame& schame = rect.BestSchame();
-    WriteStdout(GlassPlanText(raws, eles, prm, schame).toUtf8());
+    WriteDocument(GlassPlanText(raws, eles, prm, schame));
     qint64 sheets = 0;
     for (const TD2RGene& g : schame)
         sheets += g.RawCount;

@@ -127,6 +127,9 @@ int CmdResizeWindow(const QStringList& args)
     output.f_pjID = input.f_pjID;
     if (!lost.IsEmpty())
         std::fprintf(stderr, "nuvek-cli resize-window: %s\n", qPrintable(DescribeLosses(lost)));
-    WriteLine(a.has(QStringLiteral("encrypted")) ? SaveWinsXml(output, DeployedCipherKeys()) : WinsToXml(output));
+    if (a.has(QStringLiteral("encrypted")))
+        WriteLine(SaveWinsXml(output, DeployedCipherKeys()));
+    else
+        WriteDocument(WinsToXml(output) + QLatin1Char('\n'));
     return 0;
 }

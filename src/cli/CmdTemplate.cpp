@@ -5,11 +5,28 @@
 #include "data/Schema.h"
 #include "data/UnitData.h"
 #include "design/FrameTemplate.h"
+#include "storage/DocumentError.h"
+#include "storage/XmlElementTree.h"
 
 #include <QFileInfo>
 #include <algorithm>
 
 namespace {
+
+// A damaged row deciphers to text of any kind: only a template document
+// (root <G>, lines the frame reader takes) passes.
+QString CheckedTemplate(const QString& document, const QString& id)
+{
+    try {
+        if (!document.isEmpty() && ParseXmlElements(document).Name != QLatin1String("G"))
+            throw DocumentError(QStringLiteral("its root element is not <G>"));
+        ReadFrameTemplate(document, 1, 0, 0);
+    } catch (const DocumentError& e) {
+        throw CliError(QStringLiteral("frame template %1 is not a template document: %2")
+                           .arg(id, QString::fromStdString(e.what())));
+    }
+    return document;
+}
 
 // The decoded document of template --id in the database --db.
 QString TemplateDocument(const CliArgs& a)
@@ -29,7 +46,7 @@ QString TemplateDocument(const CliArgs& a)
     const TResultSet rs = db.OpenQuery(QStringLiteral("SELECT GJPath FROM wdx_dsgn_Tkdy WHERE GJID=:id"), {{QStringLiteral("id"), id}});
     if (rs.IsEmpty())
         throw CliError(QStringLiteral("there is no frame template %1").arg(id));
-    return DecodeFrameTemplate(rs.Value(0, 0), DeployedCipherKeys());
+    return CheckedTemplate(DecodeFrameTemplate(rs.Value(0, 0), DeployedCipherKeys()), id);
 }
 
 struct TFit {

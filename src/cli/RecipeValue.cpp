@@ -1,7 +1,9 @@
 #include "cli/RecipeValue.h"
 
 #include "cli/CliArgs.h"
+#include "cli/CliIo.h"
 #include "storage/DocNumber.h"
+#include "storage/GbkText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -109,7 +111,11 @@ QString TRecipeValue::Text() const
 {
     if (!m_value.isString())
         Fail(QStringLiteral("expected a text, found %1").arg(QLatin1String(kind())));
-    return m_value.toString();
+    const QString text = m_value.toString();
+    // Every text ends up in a document written in GBK.
+    if (const std::optional<char32_t> c = FirstNonGbkChar(text))
+        Fail(QStringLiteral("%1 cannot be written in the GBK (gb2312) code page of the documents").arg(CharName(*c)));
+    return text;
 }
 
 bool TRecipeValue::Bool() const

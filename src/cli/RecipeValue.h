@@ -30,6 +30,7 @@ public:
     int Integer() const;
     // A whole number from `low` to `high`.
     qint64 Whole(qint64 low, qint64 high) const;
+    // Refuses a text the GBK code page of the documents cannot represent.
     QString Text() const;
     bool Bool() const;
     QVector<TRecipeValue> Items() const;

@@ -12,14 +12,42 @@ namespace {
 TXC Profile(const TRecipeValue& v)
 {
     v.AllowKeys({"id", "width"});
-    return TXC{v.Number("width"), v.Text("id")};
+    const double width = v.Number("width");
+    if (!(width > 0))
+        v.At("width").Fail(QStringLiteral("a profile width must be positive"));
+    return TXC{width, v.Text("id")};
 }
 
-TXCS Profiles(const QVector<TRecipeValue>& items)
+// How a profile takes room in the region it goes into: once across it (a
+// mullion, a blade) or on both sides of it (a frame, a bead).
+enum class TAcross { Once, BothSides };
+
+// The smaller side of `region`'s bounding box.
+double Room(const TRegion& region)
+{
+    const TBoundsF b = GetRegionBounds(region);
+    return std::min(b.MaxX - b.MinX, b.MaxY - b.MinY);
+}
+
+// A profile too wide for its region turns the bars inside out.
+TXC FittingProfile(const TRecipeValue& v, double room, TAcross across)
+{
+    const TXC xc = Profile(v);
+    const double taken = across == TAcross::BothSides ? 2 * xc.Width : xc.Width;
+    if (taken >= room)
+        v.At("width").Fail(QStringLiteral("%1 mm is too wide for a region of %2 mm%3")
+                               .arg(xc.Width)
+                               .arg(room)
+                               .arg(across == TAcross::BothSides ? QStringLiteral(" with a profile on either side")
+                                                                 : QString()));
+    return xc;
+}
+
+TXCS Profiles(const QVector<TRecipeValue>& items, double room, TAcross across)
 {
     TXCS list;
     for (const TRecipeValue& item : items)
-        list.append(Profile(item));
+        list.append(FittingProfile(item, room, across));
     return list;
 }
 
@@ -54,7 +82,7 @@ TXCS FrameProfiles(const TRecipeValue& r, const TRegion& outline)
     const qsizetype sides = std::count_if(outline.begin(), outline.end(), [](const TLine& l) { return l.IsHas; });
     if (sides == 0)
         r.At("outline").Fail(QStringLiteral("no line of the outline carries a frame bar"));
-    TXCS profiles = Profiles(r.At("frame").Items());
+    TXCS profiles = Profiles(r.At("frame").Items(), Room(outline), TAcross::BothSides);
     if (profiles.size() == 1)
         profiles = TXCS(sides, profiles.first());
     if (profiles.size() != sides)
@@ -102,8 +130,10 @@ private:
         if (!m_win.SS.isEmpty())
             op.Fail(QStringLiteral("a mullion cannot be added once the window has sashes"));
         const qsizetype before = m_win.TS.size();
-        m_win.AddTing(op.Number("x1"), op.Number("y1"), op.Number("x2"), op.Number("y2"),
-                      Profile(op.At("profile")), Region(op), op.Bool("false", false));
+        const int region = Region(op);
+        const TXC xc = FittingProfile(op.At("profile"), Room(m_win.f_Regions[region]), TAcross::Once);
+        m_win.AddTing(op.Number("x1"), op.Number("y1"), op.Number("x2"), op.Number("y2"), xc, region,
+                      op.Bool("false", false));
         if (m_win.TS.size() == before)
             op.Fail(QStringLiteral("the mullion does not cross its region"));
     }
@@ -117,9 +147,10 @@ private:
         const std::optional<TShanType> type = ShanTypeFromName(op.Text("type"));
         if (!type)
             op.At("type").Fail(QStringLiteral("unknown sash kind \"%1\"").arg(op.Text("type")));
+        const double room = Room(m_win.f_Regions[region]);
         TShSh screen;
         if (op.Has("screen")) {
-            const TXCS four = Profiles(op.Items("screen"));
+            const TXCS four = Profiles(op.Items("screen"), room, TAcross::BothSides);
             if (four.size() != 4)
                 op.At("screen").Fail(QStringLiteral("expected four profiles (top, bottom, left, right)"));
             screen = TShSh{four[0], four[1], four[2], four[3]};
@@ -129,8 +160,15 @@ private:
             g.AllowKeys({"id", "bh", "cateID"});
             glass.append(TFaBoli{g.Text("id"), g.Text("bh", {}), g.Text("cateID", {}), {}});
         }
-        m_win.AddShan({*type, op.Number("avgDv", 0.5)}, Profiles(op.Items("clK")), Profiles(op.Items("clT")),
-                      Profiles(op.Items("clYt")), Profiles(op.Items("clMb")), region, screen, glass);
+        const double avgDv = op.Number("avgDv", 0.5);
+        if (!(avgDv > 0 && avgDv < 1))
+            op.At("avgDv").Fail(QStringLiteral("expected a share between 0 and 1, found %1").arg(avgDv));
+        const bool added = m_win.AddShan({*type, avgDv}, Profiles(op.Items("clK"), room, TAcross::BothSides),
+                                         Profiles(op.Items("clT"), room, TAcross::Once),
+                                         Profiles(op.Items("clYt"), room, TAcross::BothSides),
+                                         Profiles(op.Items("clMb"), room, TAcross::Once), region, screen, glass);
+        if (!added)
+            op.Fail(QStringLiteral("the blades of %1 are narrower than 1 mm or more than 10000").arg(op.Text("type")));
         if (m_win.SS.last().Shans.isEmpty())
             op.Fail(QStringLiteral("the profile lists are too short for %1 in this region").arg(op.Text("type")));
     }
@@ -262,9 +300,15 @@ private:
     void Divide(const TRecipeValue& op, Division divide)
     {
         const qsizetype before = m_wins.f_Rect.size();
+        const int divided = m_wins.f_Index;
         divide(op.Number("x"), op.Number("y"));
         if (m_wins.f_Rect.size() == before)
             op.Fail(QStringLiteral("the point does not lie inside a selected rectangle"));
+        // A coupling bar takes half its width from either part.
+        for (const TRectF& part : {m_wins.f_Rect[divided], m_wins.f_Rect.last()}) {
+            if (!(part.ex > part.px && part.ey > part.py))
+                op.Fail(QStringLiteral("the coupling bar leaves no room on one side of the division"));
+        }
     }
 
     void Window(const TRecipeValue& op)

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Stored designs may hold any number: keep pixels within what a painter can
+// take (and what converts to int without undefined behaviour).
+constexpr int kPixelLimit = 1 << 24;
+} // namespace
+
+QRect WholePixelRange() { return QRect(QPoint(-kPixelLimit, -kPixelLimit), QPoint(kPixelLimit, kPixelLimit)); }
+
 int RoundPixel(double v)
 {
-    // Stored designs may hold any number: keep pixels within what a painter
-    // can take (and what converts to int without undefined behaviour).
-    constexpr double kLimit = 1 << 24;
+    constexpr double kLimit = kPixelLimit;
     if (std::isnan(v))
         return 0;
     v = std::clamp(v, -kLimit, kLimit);

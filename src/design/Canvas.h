@@ -55,6 +55,9 @@ public:
     // Text with its top-left corner at p in the font colour.
     virtual void TextOut(QPoint p, const QString& text) = 0;
     virtual int TextWidth(const QString& text) const = 0;
+    // The pixels that can be seen; drawings skip repeated figures outside it,
+    // so that a stored design of any size draws in bounded time.
+    virtual QRect Area() const = 0;
 
 private:
     QColor m_penColour = Qt::black;
@@ -68,6 +71,8 @@ private:
 // Pixel rounding: to the nearest integer, halves to even; huge values are
 // clamped to ±2^24 and NaN gives 0.
 int RoundPixel(double v);
+// Every pixel RoundPixel can give.
+QRect WholePixelRange();
 QPoint ToPixel(double x, double y);
 
 // Start and sweep, in degrees counter-clockwise on screen, of the arc on the

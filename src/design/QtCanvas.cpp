@@ -76,3 +76,12 @@ int TQtCanvas::TextWidth(const QString& text) const
 {
     return m_painter.fontMetrics().horizontalAdvance(text);
 }
+
+QRect TQtCanvas::Area() const
+{
+    const QPaintDevice* device = m_painter.device();
+    if (!device)
+        return {};
+    const QRect pixels(0, 0, device->width(), device->height());
+    return m_painter.combinedTransform().inverted().mapRect(pixels);
+}

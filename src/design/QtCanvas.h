@@ -27,6 +27,8 @@ public:
     void Chord(const QRect& box, QPoint start, QPoint end) override;
     void TextOut(QPoint p, const QString& text) override;
     int TextWidth(const QString& text) const override;
+    // The painter's device as the drawing's coordinates see it.
+    QRect Area() const override;
 
 private:
     void applyPen(bool fill);

@@ -9,6 +9,9 @@ class TRecordingCanvas : public TCanvas {
 public:
     enum class Kind { Line, Polygon, Rect, Arc, Chord, Text };
 
+    // Records what falls in `area`, by default anything a drawing can reach.
+    explicit TRecordingCanvas(QRect area = WholePixelRange()) : m_area(area) {}
+
     struct Primitive {
         Kind kind = Kind::Line;
         QVector<QPoint> points;  // line: 2; rect: 2 corners; arc/chord: box corners, start, end
@@ -27,6 +30,7 @@ public:
     void TextOut(QPoint p, const QString& text) override;
     // A fixed advance per character keeps traces independent of fonts.
     int TextWidth(const QString& text) const override { return int(text.size()) * 7; }
+    QRect Area() const override { return m_area; }
 
     const QVector<Primitive>& Primitives() const { return m_items; }
     QVector<Primitive> OfKind(Kind kind) const;
@@ -43,5 +47,6 @@ public:
 private:
     Primitive make(Kind kind, QVector<QPoint> points, bool filled) const;
 
+    QRect m_area;
     QVector<Primitive> m_items;
 };

@@ -32,6 +32,34 @@ struct TWindowScale {
 // An unchosen bead profile ("-1") leaves its bar out of the drawing.
 bool IsDrawnBead(const TBar& bead) { return bead.XC.ID != QLatin1String("-1"); }
 
+// Calls draw(position) for the positions start + k·pitch, k = 1 … lines − 1,
+// that fall on the pixels lo..hi, once for each pixel they round to: a fill
+// may claim any count and pitch, but it cannot show more lines than pixels.
+template <typename Draw>
+void ForVisibleSteps(double start, double pitch, double lines, int lo, int hi, Draw draw)
+{
+    const double last = lines - 1;
+    if (!(last >= 1))
+        return;
+    if (!(pitch > 0)) {
+        // Every line on the first one.
+        if (RoundPixel(start) >= lo && RoundPixel(start) <= hi)
+            draw(start);
+        return;
+    }
+    double k = std::max(1.0, std::ceil((lo - 0.5 - start) / pitch));
+    const double end = std::min(last, std::floor((hi + 0.5 - start) / pitch));
+    int drawn = RoundPixel(start) - 1;
+    for (; k <= end; k = std::max(k + 1, std::ceil((drawn + 0.5 - start) / pitch))) {
+        const double at = start + k * pitch;
+        const int pixel = RoundPixel(at);
+        if (pixel <= drawn || pixel < lo || pixel > hi)
+            continue;
+        draw(at);
+        drawn = pixel;
+    }
+}
+
 // Blade lines between the blades of the first louver fill; its Count blades
 // leave Count - 1 lines.
 void DrawLouver(TCanvas& c, const TMBS& fills, const TWindowScale& s)
@@ -42,18 +70,18 @@ void DrawLouver(TCanvas& c, const TMBS& fills, const TWindowScale& s)
     const double pitch = mb.XC.Width / s.dv;
     const TPointF p1 = ScalePoint(mb.P1, s.dv, s.posX, s.posY);
     const TPointF p2 = ScalePoint(mb.P2, s.dv, s.posX, s.posY);
-    // A stored design may claim any count: lines beyond the fill cannot be
-    // seen, so no more are drawn than the fill has pixels.
+    // Lines beyond the fill cannot be seen either.
     const double extent = mb.LayType == 1 ? std::fabs(p2.Y - p1.Y) : std::fabs(p2.X - p1.X);
     const double lines = std::min<double>(mb.Count, extent + 2);
-    for (int k = 1; k < lines; ++k) {
-        if (mb.LayType == 1)
-            DrawStyledLine(c, {p1.X, p1.Y + k * pitch}, {p2.X, p1.Y + k * pitch}, DrawColour::Black,
-                           TPenStyle::Solid, 1);
-        else if (mb.LayType == 2)
-            DrawStyledLine(c, {p1.X + k * pitch, p1.Y}, {p1.X + k * pitch, p2.Y}, DrawColour::Black,
-                           TPenStyle::Solid, 1);
-    }
+    const QRect area = c.Area();
+    if (mb.LayType == 1)
+        ForVisibleSteps(p1.Y, pitch, lines, area.top(), area.bottom(), [&](double y) {
+            DrawStyledLine(c, {p1.X, y}, {p2.X, y}, DrawColour::Black, TPenStyle::Solid, 1);
+        });
+    else if (mb.LayType == 2)
+        ForVisibleSteps(p1.X, pitch, lines, area.left(), area.right(), [&](double x) {
+            DrawStyledLine(c, {x, p1.Y}, {x, p2.Y}, DrawColour::Black, TPenStyle::Solid, 1);
+        });
 }
 
 void DrawShan(TCanvas& c, const TShan& shan, TShanType type, const TWindowScale& s,

@@ -3,6 +3,7 @@
 #include "optimize/OptFormat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,7 +72,8 @@ TD1Result BuildD1Result(const TD1RawArr& rawArr, TD1Schame schame)
         result.rawUseLength += gene.UseCount * gene.rawLength;
     }
     // Unlike the search's ranking, this rate leaves the kerf out.
-    result.UtiRate = result.rawUseLength == 0 ? QStringLiteral("0")
-                                               : FormatDecimals(result.CutLength * 100 / result.rawUseLength, 2);
+    // Totals beyond the double range give no rate; 0 rather than "nan" or "inf".
+    const double rate = result.CutLength * 100 / result.rawUseLength;
+    result.UtiRate = result.rawUseLength > 0 && std::isfinite(rate) ? FormatDecimals(rate, 2) : QStringLiteral("0");
     return result;
 }

@@ -12,7 +12,7 @@ QString TD1Ga::CheckInput(const TD1RawArr& rawArr, const TD1EleArr& eleArr, cons
     double longestStock = 0;
     for (int i = 0; i < rawArr.size() && error.isEmpty(); ++i) {
         const QString what = QStringLiteral("stock %1").arg(i + 1);
-        error = CheckPositive(what + QStringLiteral(" length"), rawArr[i].Length);
+        error = CheckLength(what + QStringLiteral(" length"), rawArr[i].Length);
         if (error.isEmpty())
             error = CheckCount(what + QStringLiteral(" count"), rawArr[i].Count);
         longestStock = std::max(longestStock, rawArr[i].Length);
@@ -21,7 +21,7 @@ QString TD1Ga::CheckInput(const TD1RawArr& rawArr, const TD1EleArr& eleArr, cons
     double shortestPiece = 0;
     for (int i = 0; i < eleArr.size() && error.isEmpty(); ++i) {
         const QString what = QStringLiteral("piece %1").arg(i + 1);
-        error = CheckPositive(what + QStringLiteral(" length"), eleArr[i].Length);
+        error = CheckLength(what + QStringLiteral(" length"), eleArr[i].Length);
         if (error.isEmpty())
             error = CheckCount(what + QStringLiteral(" count"), eleArr[i].Count);
         pieces += eleArr[i].Count;

@@ -17,8 +17,9 @@ public:
     TD1Ga(TD1RawArr rawArr, TD1EleArr eleArr, TD1Prm prm);
     ~TD1Ga() override;
 
-    // Why the input cannot be optimised (non-positive lengths, negative
-    // counts or kerf, values that are not finite numbers, ...); empty when it can.
+    // Why the input cannot be optimised (lengths not above 0 or beyond
+    // kMaxLength, negative counts or kerf, values that are not finite
+    // numbers, ...); empty when it can.
     static QString CheckInput(const TD1RawArr& rawArr, const TD1EleArr& eleArr, const TD1Prm& prm);
     QString InputError() const override { return m_inputError; }
 

@@ -18,9 +18,9 @@ QString TD2Rect::CheckInput(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, 
     for (int i = 0; i < rawArr.size() && error.isEmpty(); ++i) {
         const TD2RRaw& raw = rawArr[i];
         const QString what = QStringLiteral("sheet %1").arg(i + 1);
-        error = CheckPositive(what + QStringLiteral(" length"), raw.Length);
+        error = CheckLength(what + QStringLiteral(" length"), raw.Length);
         if (error.isEmpty())
-            error = CheckPositive(what + QStringLiteral(" width"), raw.Width);
+            error = CheckLength(what + QStringLiteral(" width"), raw.Width);
         if (error.isEmpty())
             error = CheckCount(what + QStringLiteral(" count"), raw.Count);
         if (error.isEmpty())
@@ -34,9 +34,9 @@ QString TD2Rect::CheckInput(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, 
     for (int i = 0; i < eleArr.size() && error.isEmpty(); ++i) {
         const TD2REle& ele = eleArr[i];
         const QString what = QStringLiteral("pane %1").arg(i + 1);
-        error = CheckPositive(what + QStringLiteral(" length"), ele.Length);
+        error = CheckLength(what + QStringLiteral(" length"), ele.Length);
         if (error.isEmpty())
-            error = CheckPositive(what + QStringLiteral(" width"), ele.Width);
+            error = CheckLength(what + QStringLiteral(" width"), ele.Width);
         if (error.isEmpty())
             error = CheckCount(what + QStringLiteral(" count"), ele.Count);
         panes += ele.Count;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-QString CheckPositive(const QString& what, double value)
+QString CheckLength(const QString& what, double value)
 {
-    if (std::isfinite(value) && value > 0)
+    if (value > 0 && value <= kMaxLength)
         return {};
-    return QStringLiteral("%1 must be a positive number").arg(what);
+    return QStringLiteral("%1 must be a positive number of at most %2").arg(what).arg(kMaxLength, 0, 'f', 0);
 }
 
 QString CheckNotNegative(const QString& what, double value)

@@ -5,6 +5,8 @@
 #include "optimize/PlanXml.h"
 #include "storage/DocNumber.h"
 
+#include <cmath>
+
 namespace {
 
 QString Int(int value)
@@ -164,5 +166,7 @@ bool ReadGlassPlan(const QString& text, TD2RRawArr& rawArr, TD2REleArr& eleArr, 
 
 TPlanRow GlassPlanRow(const TD2RSchame& schame)
 {
-    return {FormatDecimals(ScoreD2(schame).uti * 100, 2).toDouble(), int(schame.size())};
+    // Areas beyond the double range give no rate; 0 rather than NaN or INF.
+    const double uti = ScoreD2(schame).uti * 100;
+    return {std::isfinite(uti) ? FormatDecimals(uti, 2).toDouble() : 0, int(schame.size())};
 }

@@ -17,7 +17,8 @@ public:
     TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm);
     ~TD2Rect() override;
 
-    // Why the input cannot be optimised (non-positive sizes, negative counts,
+    // Why the input cannot be optimised (sizes not above 0 or beyond
+    // kMaxLength, negative counts,
     // kerf, tolerance, trims or prices, trims that leave nothing of a sheet,
     // values that are not finite numbers, ...); empty when it can.
     static QString CheckInput(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm);

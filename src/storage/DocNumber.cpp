@@ -18,6 +18,14 @@ QString FormatDocReal(double value)
     // with the exponent of the rounded value.
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    if (std::isinf(std::strtod(buffer, nullptr))) {
+        // Next to the largest double, rounding up leaves the range no reader
+        // accepts; cut the digits instead.
+        std::snprintf(buffer, sizeof buffer, "%.20e", value);
+        char* cut = buffer + (value < 0 ? 17 : 16);  // sign, digit, point, 14 digits
+        const char* exponent = std::strchr(buffer, 'e');
+        std::memmove(cut, exponent, std::strlen(exponent) + 1);
+    }
     const char* mantissa = buffer[0] == '-' ? buffer + 1 : buffer;
     const char* e = std::strchr(mantissa, 'e');
     const int exponent = std::atoi(e + 1);

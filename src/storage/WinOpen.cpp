@@ -1,6 +1,7 @@
 #include "storage/WinOpen.h"
 
 #include "storage/DocumentError.h"
+#include "storage/WinDocCheck.h"
 #include "storage/WinNames.h"
 #include "storage/XmlElementTree.h"
 
@@ -175,5 +176,6 @@ TWins LoadWinsXml(const QString& text)
         wins.f_PJL[qsizetype(i)] = ReadCouplingBar(pjl.Children[i]);
     for (const TXmlElement& win : root.Child(2).Children)
         wins.AddWin(ReadWindow(win));
+    CheckWinsDocument(wins);
     return wins;
 }

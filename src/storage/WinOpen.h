@@ -15,6 +15,7 @@
 //   - sash muntins: the first record only; glass choices: stus empty;
 //   - insert types other than D45, D90SYH, D90HYS: D45.
 // Throws DocumentError for a text that is not well-formed XML, a missing
-// element, a missing or malformed number, or a joint name or sash-kind code
-// the format does not define; nothing is returned then.
+// element, a missing or malformed number, a joint name or sash-kind code
+// the format does not define, or contents CheckWinsDocument refuses
+// (WinDocCheck.h); nothing is returned then.
 TWins LoadWinsXml(const QString& text);

@@ -2,8 +2,13 @@
 
 #include "storage/AesCipher.h"
 #include "storage/DocNumber.h"
+#include "storage/DocumentError.h"
+#include "storage/WinDocCheck.h"
 #include "storage/WinNames.h"
 #include "storage/XmlElementTree.h"
+
+#include <cmath>
+#include <optional>
 
 // Attribute order and spacing follow the stored format exactly, so that a
 // document written here is identical to one written by any other copy of
@@ -38,7 +43,22 @@ public:
         m_text += XmlEscape(value);
         m_text += u'"';
     }
-    void Real(QStringView name, double value) { Attr(name, FormatDocReal(value)); }
+    void Real(QStringView name, double value)
+    {
+        // The reader takes finite numbers only.
+        if (!std::isfinite(value))
+            throw DocumentError(QStringLiteral("%1 %2 cannot be stored").arg(name.toString(), FormatDocReal(value)));
+        Attr(name, FormatDocReal(value));
+    }
+    // An enumeration holding a value outside its table would be written as a
+    // number the reader refuses or reads as something else.
+    template <typename T>
+    void Enum(QStringView name, const QString& text, std::optional<T> (*read)(QStringView))
+    {
+        if (!read(text))
+            throw DocumentError(QStringLiteral("%1 %2 is not a stored value").arg(name.toString(), text));
+        Attr(name, text);
+    }
     void Integer(QStringView name, int value) { Attr(name, QString::number(value)); }
     void Flag(QStringView name, bool value) { Attr(name, value ? QStringLiteral("1") : QStringLiteral("0")); }
 
@@ -87,8 +107,8 @@ public:
         Put(u"<bar");
         Integer(u"RIndex", bar.RIndex);
         Flag(u"IsFt", bar.isFT);
-        Attr(u"LJoin", JoinTypeName(bar.CutType.LJoin));
-        Attr(u"RJoin", JoinTypeName(bar.CutType.RJoin));
+        Enum(u"LJoin", JoinTypeName(bar.CutType.LJoin), JoinTypeFromName);
+        Enum(u"RJoin", JoinTypeName(bar.CutType.RJoin), JoinTypeFromName);
         Put(u" >");
         Put(u"<cl");
         Attr(u"code", {});
@@ -153,7 +173,7 @@ public:
     {
         Put(u"<shans");
         Integer(u"rIndex", group.RIndex);
-        Attr(u"shanType", ShanTypeCode(group.ShuX.ShanType));
+        Enum(u"shanType", ShanTypeCode(group.ShuX.ShanType), ShanTypeFromCode);
         Real(u"AvgDv", group.ShuX.AvgDv);
         Put(u">");
         Open(u"sha");
@@ -183,10 +203,10 @@ public:
         Real(u"Height", win.f_H);
         Attr(u"SerID", win.f_XlID);
         Integer(u"RIndex", win.f_Index);
-        Attr(u"KIns", InsertTypeName(win.f_KIns));
-        Attr(u"TIns", InsertTypeName(win.f_TIns));
-        Attr(u"SIns", InsertTypeName(win.f_SIns));
-        Attr(u"YTIns", InsertTypeName(win.f_YTIns));
+        Enum(u"KIns", InsertTypeName(win.f_KIns), InsertTypeFromName);
+        Enum(u"TIns", InsertTypeName(win.f_TIns), InsertTypeFromName);
+        Enum(u"SIns", InsertTypeName(win.f_SIns), InsertTypeFromName);
+        Enum(u"YTIns", InsertTypeName(win.f_YTIns), InsertTypeFromName);
         Attr(u"wkID", win.f_wkID);
         Put(u" >");
         Bars(u"wk", win.WK);
@@ -252,6 +272,7 @@ TWins WrapWindoor(TWindoor win)
 
 QString WinsToXml(const TWins& wins)
 {
+    CheckWinsDocument(wins);
     TDocWriter writer;
     writer.Design(wins);
     return writer.Text();

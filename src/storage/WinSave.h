@@ -14,7 +14,9 @@
 TWins WrapWindoor(TWindoor win);
 
 // The plain document: declaration, then the elements without any line break
-// or indentation. Reals carry 15 significant digits (DocNumber.h).
+// or indentation. Reals carry 15 significant digits (DocNumber.h). Throws
+// DocumentError for a composite the reader would refuse (WinDocCheck.h), a
+// value that is not finite or an enumeration outside its table.
 QString WinsToXml(const TWins& wins);
 
 // The document enciphered for the winPath and tkPath columns: AES-128 hex

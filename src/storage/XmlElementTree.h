@@ -25,9 +25,12 @@ struct TXmlElement {
 
 // The root element of `text`. Throws DocumentError when the text is not
 // well-formed XML or nests elements deeper than the stored formats ever do.
+// References to characters XML cannot carry ("&#1;"), as XmlEscape writes
+// them, are restored in attribute values.
 TXmlElement ParseXmlElements(const QString& text);
 
 // `text` as the value of an attribute in double quotes: the characters XML
-// reserves and the line-break characters, which attribute normalisation
-// would turn into blanks, become references.
+// reserves, the line-break characters, which attribute normalisation would
+// turn into blanks, and the characters XML cannot carry (controls, lone
+// surrogates) become references that ParseXmlElements restores.
 QString XmlEscape(const QString& text);

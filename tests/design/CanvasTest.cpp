@@ -108,3 +108,22 @@ TEST(Canvas, QtBackendPaintsWhatItIsTold)
 }
 
 } // namespace
+
+namespace {
+
+// The area is what the device shows, in the coordinates the drawing uses.
+TEST(Canvas, AreaIsTheDeviceSeenThroughThePainterTransform)
+{
+    QImage image(100, 50, QImage::Format_RGB32);
+    QPainter painter(&image);
+    EXPECT_EQ(TQtCanvas(painter).Area(), QRect(0, 0, 100, 50));
+    painter.translate(10, 20);
+    EXPECT_EQ(TQtCanvas(painter).Area(), QRect(-10, -20, 100, 50));
+    painter.scale(2, 2);
+    EXPECT_EQ(TQtCanvas(painter).Area(), QRect(-5, -10, 50, 25));
+
+    EXPECT_EQ(TRecordingCanvas().Area(), WholePixelRange());
+    EXPECT_EQ(TRecordingCanvas(QRect(0, 0, 8, 8)).Area(), QRect(0, 0, 8, 8));
+}
+
+} // namespace

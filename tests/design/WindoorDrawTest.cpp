@@ -242,6 +242,54 @@ TEST(WindoorDraw, LouverWithAnAbsurdCountStaysWithinItsFill)
     EXPECT_LE(lines.size(), 300) << "no more lines than the fill has pixels";
 }
 
+// A canvas that shows part of the drawing gets the blade lines that fall on
+// it, the same ones a canvas showing everything gets there, and for blades
+// finer than a pixel one line per pixel row or column.
+TEST(WindoorDraw, LouverLinesAreThoseOnTheVisibleArea)
+{
+    const struct {
+        TShanType type;
+        double pitch;
+        QRect area;
+        bool seen;  // the area shows some of the fill
+    } cases[] = {
+        {BYH, 37, QRect(0, 100, 300, 100), true},
+        {BYS, 37, QRect(121, 0, 60, 400), true},
+        {BYH, 0.5, QRect(0, 30, 300, 10), true},
+        {BYS, 0.2, QRect(0, 0, 64, 64), true},
+        {BYH, 37, QRect(400, 400, 10, 10), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " pitch " << c.pitch);
+        TWindoor win = FramedWindow();
+        AddGroup(win, c.type, 0, 0.5, {TXC{c.pitch, QStringLiteral("mb")}});
+        ASSERT_FALSE(win.SS[0].Shans[0].MB.isEmpty());
+        const TRecordingCanvas whole = DrawWindow(win, {.drawBZ = false});
+        TRecordingCanvas part(c.area);
+        win.Draw(part, 10, 10, 5, false, false, true, 0);
+        const bool across = c.type == BYH;
+        // Blade lines run across the fill; each is known by where it lies along it.
+        const auto along = [&](QPoint p) { return across ? p.y() : p.x(); };
+        const auto blades = [&](const TRecordingCanvas& canvas) {
+            QList<int> at;
+            for (const auto& p : canvas.OfKind(Kind::Line)) {
+                if (p.pen == QColor(Qt::black) && along(p.points[0]) == along(p.points[1]))
+                    at << along(p.points[0]);
+            }
+            return at;
+        };
+        const int lo = across ? c.area.top() : c.area.left();
+        const int hi = across ? c.area.bottom() : c.area.right();
+        QList<int> expected;
+        for (const int at : blades(whole)) {
+            if (at >= lo && at <= hi && (expected.isEmpty() || expected.last() != at))
+                expected << at;
+        }
+        EXPECT_EQ(!expected.isEmpty(), c.seen);
+        EXPECT_EQ(blades(part), expected);
+    }
+}
+
 TEST(WindoorDraw, MitredMullionsArePointedSquareOnesAreNot)
 {
     const struct {

@@ -266,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"EndlessGenerations", {Bar(6000)}, {Piece(100, 1)}, LinearPrm(5, 1000000)},
                     RefusalCase{"DustOnLongBars", {Bar(6000)}, {Piece(0.01, 1)}, LinearPrm(0)},
                     RefusalCase{"TooManyPieces", {Bar(6000)}, {Piece(100, 9000000), Piece(200, 9000000)},
-                                LinearPrm(5)}),
+                                LinearPrm(5)},
+                    RefusalCase{"StockBeyondTheLengthLimit", {Bar(1000000.5)}, {Piece(100, 1)}, LinearPrm(5)},
+                    RefusalCase{"PieceBeyondTheLengthLimit", {Bar(6000)}, {Piece(1e308, 1)}, LinearPrm(5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinearOptimizer, PieceKindsWithoutPiecesAreIgnored)

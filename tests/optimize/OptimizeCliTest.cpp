@@ -1,4 +1,5 @@
 #include "optimize/UnitFileOpt.h"
+#include "storage/GbkText.h"
 #include "support/CliRun.h"
 
 #include <QJsonDocument>
@@ -156,6 +157,36 @@ TEST_F(OptimizeCli, OptionsOverrideTheProblem)
     }
 }
 
+// The plans declare gb2312, so they are printed in GBK; a name GBK cannot
+// write is refused before anything runs.
+TEST_F(OptimizeCli, PlansArePrintedInTheEncodingTheyDeclare)
+{
+    const QString name = QStringLiteral("推拉窗边框");
+    const struct {
+        QString command;
+        QByteArray problem;
+    } cases[] = {{QStringLiteral("linear-opt"), kLinear}, {QStringLiteral("sheet-opt"), kSheet}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        QByteArray problem = c.problem;
+        problem.replace(R"("name": "XC-1")", QStringLiteral(R"("name": "%1")").arg(name).toUtf8());
+        problem.replace(R"("name": "C1")", QStringLiteral(R"("name": "%1")").arg(name).toUtf8());
+        const CliRun run = RunCli({c.command}, problem);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const std::optional<QString> plan = FromGbkExactly(run.out);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_TRUE(plan->startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"gb2312\"?>")));
+        EXPECT_EQ(ToGbk(*plan), run.out);
+        EXPECT_TRUE(run.out.contains(ToGbk(name)));
+        EXPECT_FALSE(run.out.contains(name.toUtf8()));
+
+        problem.replace(name.toUtf8(), QStringLiteral("边框😀").toUtf8());
+        const CliRun refused = RunCli({c.command}, problem);
+        ExpectOneLineFailure(refused);
+        EXPECT_TRUE(refused.err.contains("U+1F600")) << refused.err.toStdString();
+    }
+}
+
 TEST_F(OptimizeCli, BadInputFailsWithOneLineNamingThePlace)
 {
     const QByteArray pieces = R"("pieces": [{"length": 800, "count": 3}])";
@@ -188,6 +219,20 @@ TEST_F(OptimizeCli, BadInputFailsWithOneLineNamingThePlace)
         {{"sheet-opt"}, "{" + sheet + ", " + panes + R"(, "edge": 5})", "edge"},
         {{"sheet-opt"}, "{" + sheet + ", " + panes + R"(, "edge": {"top": 0.5}})", "edge.top"},
         {{"sheet-opt", "--tolerance", "-1"}, "{" + sheet + ", " + panes + "}", "tolerance"},
+        // A misspelt key would silently leave its setting at the default.
+        {{"linear-opt"}, "{" + bar + ", " + pieces + R"(, "kerff": 5})", "\"kerff\""},
+        {{"linear-opt"}, "{" + bar + R"(, "pieces": [{"length": 800, "count": 3, "cnt": 9}]})", "pieces[0]: unknown key \"cnt\""},
+        {{"linear-opt"}, R"({"stock": [{"length": 6000, "lenght": 4000}], )" + pieces + "}", "stock[0]: unknown key"},
+        {{"sheet-opt"}, R"({"stock": [{"length": 2440, "width": 1830, "prise": 3}], )" + panes + "}", "stock[0]: unknown key \"prise\""},
+        {{"sheet-opt"}, "{" + sheet + ", " + panes + R"(, "edge": {"up": 5}})", "edge: unknown key"},
+        {{"sheet-opt"}, "{" + sheet + ", " + panes + R"(, "maxKinds": 2})", "\"maxKinds\""},
+        // Lengths beyond a kilometre, no piece kind per bar, negative offcuts.
+        {{"linear-opt"}, R"({"stock": [{"length": 1000001}], )" + pieces + "}", "stock 1 length"},
+        {{"linear-opt"}, "{" + bar + R"(, "pieces": [{"length": 1e308, "count": 2}]})", "piece 1 length"},
+        {{"sheet-opt"}, "{" + sheet + R"(, "pieces": [{"length": 800, "width": 2e6, "count": 3}]})", "pane 1 width"},
+        {{"linear-opt"}, "{" + bar + ", " + pieces + R"(, "maxKinds": 0})", "maxKinds"},
+        {{"linear-opt", "--max-kinds", "-1"}, "{" + bar + ", " + pieces + "}", "--max-kinds"},
+        {{"linear-opt"}, "{" + bar + ", " + pieces + R"(, "binSize": -1})", "binSize"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString() + " < " + c.input.toStdString());

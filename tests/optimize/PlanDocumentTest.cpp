@@ -1,7 +1,10 @@
 #include "OptTestSupport.h"
+#include "optimize/D1Result.h"
 #include "optimize/UnitFileOpt.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -123,6 +126,39 @@ TEST_F(ProfilePlan, SpecialCharactersInNamesSurviveTheDocument)
     EXPECT_EQ(readRst.GeneArr[0].RawDbID, name);
 }
 
+// Names and remarks come from the libraries and may hold any character,
+// even those XML 1.0 cannot carry.
+QString WithControl(char16_t c)
+{
+    return QStringLiteral("a") + QChar(c) + QStringLiteral("b");
+}
+
+TEST_F(ProfilePlan, ControlCharactersInTextsComeBack)
+{
+    for (char16_t c = 0; c < 0x20; ++c) {
+        const QString s = WithControl(c);
+        raws[0].Name = raws[0].Demo = raws[0].DbID = s;
+        eles[0].Name = eles[1].Demo = s;
+        rst.RawUseList[0].Name = rst.RawUseList[0].Demo = s;
+        rst.GeneArr[1].RawName = rst.GeneArr[1].RawDbID = s;
+        TD1RawArr readRaws;
+        TD1EleArr readEles;
+        TD1Prm readPrm;
+        TD1Result readRst;
+        ASSERT_TRUE(ReadProfilePlan(ProfilePlanText(raws, eles, prm, rst), readRaws, readEles, readPrm, readRst))
+            << "U+" << int(c);
+        ASSERT_EQ(readRaws.size(), 1);
+        ASSERT_EQ(readEles.size(), 2);
+        EXPECT_EQ(readRaws[0].Name, s);
+        EXPECT_EQ(readRaws[0].Demo, s);
+        EXPECT_EQ(readRaws[0].DbID, s);
+        EXPECT_EQ(readEles[0].Name, s);
+        EXPECT_EQ(readEles[1].Demo, s);
+        EXPECT_EQ(readRst.RawUseList.value(0), rst.RawUseList[0]);
+        EXPECT_EQ(readRst.GeneArr.value(1), rst.GeneArr[1]);
+    }
+}
+
 TEST_F(ProfilePlan, TextThatIsNotAPlanChangesNothing)
 {
     const QString texts[] = {QString(), QStringLiteral("<CTPL><RLST>"), QStringLiteral("<OTHER/>"),
@@ -210,6 +246,36 @@ TEST_F(GlassPlan, ReadsBackWithSerialNumbersGivenByPosition)
     EXPECT_EQ(readSchame, schame);
 }
 
+TEST_F(GlassPlan, ControlCharactersInTextsComeBack)
+{
+    for (char16_t c = 0; c < 0x20; ++c) {
+        const QString s = WithControl(c);
+        raws[0].Name = raws[0].Demo = raws[0].DbID = s;
+        eles[0].Name = eles[0].Demo = s;
+        schame[0].RawName = schame[0].RawDbID = s;
+        schame[0].EleList[1].Name = schame[0].EleList[1].Demo = s;
+        TD2RRawArr readRaws;
+        TD2REleArr readEles;
+        TD2RPrm readPrm;
+        TD2RSchame readSchame;
+        ASSERT_TRUE(ReadGlassPlan(GlassPlanText(raws, eles, prm, schame), readRaws, readEles, readPrm, readSchame))
+            << "U+" << int(c);
+        ASSERT_EQ(readRaws.size(), 1);
+        ASSERT_EQ(readEles.size(), 1);
+        ASSERT_EQ(readSchame.size(), 1);
+        EXPECT_EQ(readRaws[0].Name, s);
+        EXPECT_EQ(readRaws[0].Demo, s);
+        EXPECT_EQ(readRaws[0].DbID, s);
+        EXPECT_EQ(readEles[0].Name, s);
+        EXPECT_EQ(readEles[0].Demo, s);
+        EXPECT_EQ(readSchame[0].RawName, s);
+        EXPECT_EQ(readSchame[0].RawDbID, s);
+        ASSERT_EQ(readSchame[0].EleList.size(), 2);
+        EXPECT_EQ(readSchame[0].EleList[1].Name, s);
+        EXPECT_EQ(readSchame[0].EleList[1].Demo, s);
+    }
+}
+
 TEST_F(GlassPlan, ReadsEveryParameter)
 {
     prm.BladeWidth = 2.5;
@@ -279,6 +345,24 @@ TEST(PlanRows, CarryUtilisationAndPatternCount)
     EXPECT_EQ(GlassPlanRow({g, g}).uli, 11.2);
     EXPECT_EQ(GlassPlanRow({g, g}).cutC, 2);
     EXPECT_EQ(GlassPlanRow({}).uli, 0);
+}
+
+// Totals beyond the double range have no rate; the rows and the plan
+// still carry a number.
+TEST(PlanRows, UtilisationIsAFiniteNumberWhateverTheTotals)
+{
+    constexpr double kHuge = 1e308;
+    TD1Gene twoHugeBars{0, kHuge, "H", "H", kHuge, 2, {{0, kHuge}}};
+    const TD1Result rst = BuildD1Result({{1, "H", {}, kHuge, kUnlimitedCount, "H"}}, {twoHugeBars});
+    ASSERT_EQ(rst.rawUseCount, 2);
+    EXPECT_EQ(rst.UtiRate, QStringLiteral("0"));
+    EXPECT_TRUE(std::isfinite(ProfilePlanRow(rst).uli));
+
+    TD2RGene g;
+    g.RawLength = g.RawWidth = 1e200;
+    g.RawCount = 1;
+    g.EleArea = INFINITY;
+    EXPECT_EQ(GlassPlanRow({g}).uli, 0);
 }
 
 TEST(PlanRows, NewPlanReplacesOnlyAWorseOne)

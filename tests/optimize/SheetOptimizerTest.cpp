@@ -236,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NegativeSheetCount", {Sheet(2440, 3660, -1)}, {Pane(100, 100, 1)}, {}},
         RefusalCase{"NegativePrice", {Sheet(2440, 3660, 1, 0, -1)}, {Pane(100, 100, 1)}, {}},
         RefusalCase{"ZeroPaneLength", {Sheet(2440, 3660)}, {Pane(0, 100, 1)}, {}},
+        RefusalCase{"SheetBeyondTheLengthLimit", {Sheet(1000001, 3660)}, {Pane(100, 100, 1)}, {}},
+        RefusalCase{"PaneBeyondTheWidthLimit", {Sheet(2440, 3660)}, {Pane(100, 1e300, 1)}, {}},
         RefusalCase{"NegativePaneCount", {Sheet(2440, 3660)}, {Pane(100, 100, -3)}, {}},
         RefusalCase{"NegativeKerf", {Sheet(2440, 3660)}, {Pane(100, 100, 1)}, [](TD2RPrm& p) { p.BladeWidth = -1; }},
         RefusalCase{"NegativeTolerance", {Sheet(2440, 3660)}, {Pane(100, 100, 1)}, [](TD2RPrm& p) { p.wucha = -1; }},

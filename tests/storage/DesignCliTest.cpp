@@ -3,6 +3,7 @@
 #include "design/RecordingCanvas.h"
 #include "storage/AesCipher.h"
 #include "storage/CipherKeys.h"
+#include "storage/GbkText.h"
 #include "storage/WinDrawXml.h"
 #include "storage/WinOpen.h"
 #include "storage/WinSave.h"
@@ -271,4 +272,135 @@ TEST_F(DesignCli, BadInputFailsWithOneLineOnStderr)
         ExpectOneLineFailure(RunCli(c.args, c.input));
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing.mdb"))));
+}
+
+// The documents declare gb2312: what the commands print is GBK, and what
+// they read is decoded as its declaration says.
+TEST_F(DesignCli, DocumentsTravelInTheEncodingTheyDeclare)
+{
+    QByteArray recipe = kWindowRecipe;
+    recipe.replace(R"("series": "1000")", QStringLiteral(R"("series": "推拉窗")").toUtf8());
+    TWindoor win = RecipeWindow();
+    win.f_XlID = QStringLiteral("推拉窗");
+    const QString document = WinsToXml(WrapWindoor(win));
+    const QByteArray gbk = ToGbk(document);
+    ASSERT_NE(gbk, document.toUtf8());
+
+    const CliRun built = RunCli({QStringLiteral("build-window")}, recipe);
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    EXPECT_EQ(built.out, gbk + '\n');
+
+    const QByteArray trace = InProcessTrace(document, 400, 0, false);
+    QString utf8Document = document;
+    utf8Document.replace(QLatin1String("encoding=\"gb2312\""), QLatin1String("encoding=\"UTF-8\""));
+    for (const QByteArray& input : {gbk, utf8Document.toUtf8(), (utf8Document.mid(utf8Document.indexOf(u'<', 1))).toUtf8()}) {
+        const CliRun run = RunCli({QStringLiteral("render"), QStringLiteral("--trace")}, input);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, trace) << input.left(60).toStdString();
+    }
+
+    const QString stored = SaveWinsXml(WrapWindoor(win), DefaultCipherKeys());
+    const CliRun decrypted = RunCli({QStringLiteral("aes-decrypt")}, stored.toLatin1());
+    ASSERT_EQ(decrypted.exitCode, 0) << decrypted.err.toStdString();
+    EXPECT_EQ(decrypted.out, gbk + '\n');
+    const CliRun encrypted = RunCli({QStringLiteral("aes-encrypt")}, gbk);
+    ASSERT_EQ(encrypted.exitCode, 0) << encrypted.err.toStdString();
+    EXPECT_EQ(encrypted.out, stored.toLatin1() + '\n');
+
+    // Bytes that are not GBK although the declaration says so: the first
+    // character of the series becomes a lead byte without its trail byte.
+    QByteArray broken = gbk;
+    ASSERT_TRUE(broken.contains("\xCD\xC6"));
+    broken.replace("\xCD\xC6", "\x81\x20");
+    ExpectOneLineFailure(RunCli({QStringLiteral("render"), QStringLiteral("--trace")}, broken));
+}
+
+TEST_F(DesignCli, TextOutsideGbkIsRefusedAtInput)
+{
+    const struct {
+        QString series;
+        const char* character;
+    } cases[] = {
+        {QStringLiteral("推拉窗😀"), "U+1F600"},
+        {QStringLiteral("x\u0E01"), "U+0E01"},  // Thai, which GBK lacks
+    };
+    for (const auto& c : cases) {
+        QByteArray recipe = kWindowRecipe;
+        recipe.replace(R"("series": "1000")", QStringLiteral(R"("series": "%1")").arg(c.series).toUtf8());
+        const CliRun run = RunCli({QStringLiteral("build-window")}, recipe);
+        ExpectOneLineFailure(run);
+        EXPECT_TRUE(run.err.contains("series")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.character)) << run.err.toStdString();
+    }
+}
+
+// Values that would draw a window inside out are refused, and the message
+// names the operation that holds them.
+TEST_F(DesignCli, BuildWindowRefusesValuesThatTurnTheWindowInsideOut)
+{
+    const auto window = [](const char* frameWidth, const QByteArray& ops) {
+        return QStringLiteral(R"({"width": 1200, "height": 1500, "frame": [{"id": "wk", "width": %1}], "ops": [%2]})")
+            .arg(QLatin1String(frameWidth), QString::fromUtf8(ops))
+            .toUtf8();
+    };
+    const QByteArray mullion = R"({"op": "mullion", "x1": 600, "y1": 0, "x2": 600, "y2": 1500, "region": 0, "profile": )";
+    const QByteArray sash = R"({"op": "sash", "region": 0, "type": "LPK", )";
+    const QByteArray sk = ProfileJson("sk", 50, 4);
+    const QByteArray yt = ProfileJson("yt", 20, 4);
+    const struct {
+        const char* what;
+        QByteArray recipe;
+        const char* place;
+    } cases[] = {
+        {"frame without width", window("0", ""), "frame[0].width"},
+        {"frame of negative width", window("-60", ""), "frame[0].width"},
+        {"frames meeting in the middle", window("600", ""), "frame[0].width"},
+        {"mullion without width", window("60", mullion + R"({"id": "t", "width": 0}})"), "ops[0].profile.width"},
+        {"mullion wider than its region", window("60", mullion + R"({"id": "t", "width": 1080}})"),
+         "ops[0].profile.width"},
+        {"sash share above 1", window("60", sash + R"("avgDv": 1.5, "clK": )" + sk + R"(, "clYt": )" + yt + "}"),
+         "ops[0].avgDv"},
+        {"negative sash share", window("60", sash + R"("avgDv": -0.1, "clK": )" + sk + R"(, "clYt": )" + yt + "}"),
+         "ops[0].avgDv"},
+        {"sash frames meeting in the middle",
+         window("60", sash + R"("clK": )" + ProfileJson("sk", 540, 4) + R"(, "clYt": )" + yt + "}"), "ops[0].clK[0].width"},
+        {"second op's blades of negative width",
+         window("60", R"({"op": "select", "x": 600, "y": 700}, {"op": "sash", "region": 0, "type": "BYH", "clMb": )"
+                          + ProfileJson("mb", -30, 1) + "}"),
+         "ops[1].clMb[0].width"},
+        {"coupling bar wider than the rectangle",
+         R"({"composite": {"width": 2400, "height": 1500, "ops": [{"op": "select", "x": 100, "y": 100},
+             {"op": "vpjl", "x": 200, "y": 700, "profile": {"id": "pj", "width": 500}}]}})",
+         "composite.ops[1]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliRun run = RunCli({QStringLiteral("build-window")}, c.recipe);
+        ExpectOneLineFailure(run);
+        EXPECT_TRUE(run.err.contains(c.place)) << run.err.toStdString();
+    }
+}
+
+TEST_F(DesignCli, TemplateRefusesARowThatIsNotATemplate)
+{
+    const QString db = dir.filePath(QStringLiteral("t.mdb"));
+    ASSERT_EQ(RunCli({QStringLiteral("init"), QStringLiteral("--db"), db}).exitCode, 0);
+    const CipherKeys keys = DefaultCipherKeys();
+    const QString rows[] = {
+        EncryptFrameTemplate(QStringLiteral("<design EndX=\"1\"/>"), keys),
+        EncryptFrameTemplate(QStringLiteral("<G><t p=\"1\" l=\"0\"/></G>"), keys),
+        EncryptFrameTemplate(QStringLiteral("窗型 not a document"), keys),
+        QStringLiteral("0"),
+    };
+    for (const QString& row : rows) {
+        {
+            TsysData data(db);
+            data.SetCommonSql(QStringLiteral("UPDATE wdx_dsgn_Tkdy SET GJPath=:p WHERE GJID=1"));
+            data.SetCommonParam(QStringLiteral("p"), row);
+            ASSERT_TRUE(data.ExecCommon());
+        }
+        SCOPED_TRACE(row.toStdString());
+        ExpectOneLineFailure(
+            RunCli({QStringLiteral("template"), QStringLiteral("--db"), db, QStringLiteral("--id"), QStringLiteral("1")}));
+    }
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 TEST(DocNumber, ShortestFormWithFifteenSignificantDigits)
 {
@@ -33,9 +38,39 @@ TEST(DocNumber, ShortestFormWithFifteenSignificantDigits)
         {1e15, "1E15"},
         {1.5e20, "1.5E20"},
         {123456789012345678.0, "1.23456789012346E17"},
+        // Rounding up would leave the double range: the digits are cut.
+        {std::numeric_limits<double>::max(), "1.79769313486231E308"},
+        {-std::numeric_limits<double>::max(), "-1.79769313486231E308"},
+        {1.797693134862315e308, "1.79769313486231E308"},
+        {1.79769313486231e308, "1.79769313486231E308"},
         {std::numeric_limits<double>::quiet_NaN(), "NAN"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDocReal(c.value).toStdString(), c.text) << c.text;
+}
+
+// Whatever finite value the writers format, the readers' number conversion
+// takes back as a finite value: random bit patterns cover every exponent,
+// subnormals included.
+TEST(DocNumber, EveryFiniteValueReadsBack)
+{
+    using Limits = std::numeric_limits<double>;
+    std::vector<double> values{Limits::denorm_min(), -Limits::denorm_min(), 1e-310, Limits::min(), Limits::max(),
+                               -Limits::max(), std::nextafter(Limits::max(), 0.0), 9.99999999999999949e14};
+    std::mt19937_64 random(13);
+    while (values.size() < 20000) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (const double v : values) {
+        const QString text = FormatDocReal(v);
+        bool ok = false;
+        const double back = text.toDouble(&ok);
+        ASSERT_TRUE(ok && std::isfinite(back)) << text.toStdString();
+        EXPECT_EQ(FormatDocReal(back), text);
+    }
 }

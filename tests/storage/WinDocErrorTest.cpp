@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace windoc;
 
 TEST(WinDocErrors, EveryTruncationIsRejected)
@@ -42,6 +44,24 @@ TEST(WinDocErrors, MalformedDocumentsAreRejected)
         {"unused sash code", "shanType=\"18\"", "shanType=\"16\""},
         {"sash kind by name", "shanType=\"18\"", "shanType=\"TL3DF\""},
         {"unknown joint", "LJoin=\"JYK\"", "LJoin=\"J90\""},
+        {"window beyond the rectangles", "SerID=\"1000\" RIndex=\"0\"", "SerID=\"1000\" RIndex=\"2\""},
+        {"window before the rectangles", "SerID=\"1000\" RIndex=\"0\"", "SerID=\"1000\" RIndex=\"-1\""},
+        {"group beyond the regions", "rIndex=\"0\"", "rIndex=\"1\""},
+        {"group before the regions", "rIndex=\"0\"", "rIndex=\"-1\""},
+        {"louver laid neither way", "LayType=\"2\"", "LayType=\"3\""},
+        {"louver without a layout", "LayType=\"2\"", "LayType=\"0\""},
+        {"louver count beyond the limit", "Count=\"3\"", "Count=\"10001\""},
+        {"negative louver count", "Count=\"3\"", "Count=\"-1\""},
+        {"negative blade width", "DWidth=\"30\"", "DWidth=\"-30\""},
+        {"negative profile width", "Dk=\"60\"", "Dk=\"-60\""},
+        {"zero overall width", "EndY=\"1500\" Width=\"1200\"", "EndY=\"1500\" Width=\"0\""},
+        {"negative overall height", "Width=\"1200\" Height=\"1500\"", "Width=\"1200\" Height=\"-1500\""},
+        {"zero drawing extent", "EndX=\"1200\"", "EndX=\"0\""},
+        {"zero window width", "<win Width=\"600\"", "<win Width=\"0\""},
+        {"negative window height", "<win Width=\"600\" Height=\"1500\"", "<win Width=\"600\" Height=\"-1500\""},
+        {"rectangle turned inside out", "<rct IsFlag=\"1\" px=\"0\" py=\"0\" ex=\"600\"",
+         "<rct IsFlag=\"1\" px=\"0\" py=\"0\" ex=\"-600\""},
+        {"rectangle without height", "ex=\"1200\" ey=\"1500\" />", "ex=\"1200\" ey=\"0\" />"},
     };
     for (const auto& c : cases) {
         QString text = base;
@@ -71,4 +91,42 @@ TEST(WinDocErrors, DeepNestingIsRejected)
                          + QStringLiteral("<a>").repeated(100000) + QStringLiteral("</a>").repeated(100000)
                          + QStringLiteral("</design>");
     EXPECT_THROW(LoadWinsXml(text), DocumentError);
+}
+
+// The writer refuses what the reader would refuse, instead of storing a
+// design that can no longer be opened.
+TEST(WinDocErrors, WriterRefusesWhatTheReaderRefuses)
+{
+    const struct {
+        const char* what;
+        void (*change)(TWins&);
+    } cases[] = {
+        {"window beyond the rectangles", [](TWins& w) { w.f_wins[0]->f_Index = 2; }},
+        {"group beyond the regions", [](TWins& w) { w.f_wins[0]->SS[0].RIndex = 1; }},
+        {"louver laid neither way", [](TWins& w) { w.f_wins[0]->SS[0].Shans[0].MB[0].LayType = 0; }},
+        {"louver count beyond the limit", [](TWins& w) { w.f_wins[0]->SS[0].Shans[0].MB[0].Count = 10001; }},
+        {"zero window height", [](TWins& w) { w.f_wins[0]->f_H = 0; }},
+        {"overall width not a number", [](TWins& w) { w.f_width = std::nan(""); }},
+        {"infinite coordinate", [](TWins& w) { w.f_wins[0]->WK[0].L1.P2.Y = INFINITY; }},
+        {"joint outside its table", [](TWins& w) { w.f_wins[0]->WK[0].CutType.LJoin = TJoinType(7); }},
+        {"insert type outside its table", [](TWins& w) { w.f_wins[0]->f_TIns = TInsertType(-1); }},
+        {"sash kind outside its table", [](TWins& w) { w.f_wins[0]->SS[0].ShuX.ShanType = TShanType(40); }},
+    };
+    for (const auto& c : cases) {
+        TWins wins = SmallComposite();
+        c.change(wins);
+        EXPECT_THROW(WinsToXml(wins), DocumentError) << c.what;
+    }
+}
+
+TEST(WinDocErrors, RefusalNamesTheWindowAndTheValue)
+{
+    TWins wins = SmallComposite();
+    wins.f_wins[0]->SS[0].RIndex = 4;
+    try {
+        WinsToXml(wins);
+        FAIL() << "no error";
+    } catch (const DocumentError& e) {
+        EXPECT_STREQ(e.what(), "window 1, sash group 1: rIndex 4 names no region (1 stored)");
+    }
 }

@@ -1,7 +1,10 @@
 #include "design/RecordingCanvas.h"
 #include "model/Jihe.h"
 #include "storage/WinDrawXml.h"
+#include "storage/WinDocCheck.h"
 #include "storage/WinSave.h"
+
+#include "WinDocSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -44,5 +47,38 @@ TEST(WinDrawXml, LargerSideSpansTheImageLessTheMargin)
         ASSERT_EQ(rect.kind, TRecordingCanvas::Kind::Rect);
         EXPECT_EQ(rect.points.value(0), QPoint(1, 1)) << "origin";
         EXPECT_EQ(rect.points.value(1), c.farCorner);
+    }
+}
+
+// Whatever a stored design claims, drawing it does work in proportion to
+// the image, not to its counts or coordinates: a louver fill gives at most
+// one line per pixel row or column of the image.
+TEST(WinDrawXml, StoredDesignsDrawWithinTheImage)
+{
+    const struct {
+        const char* what;
+        int layType;
+        double pitch;
+        TPointF p1, p2;
+        bool seen;  // some blade line falls on the image
+    } cases[] = {
+        {"blades thinner than a pixel", 1, 0.001, {60, 60}, {2340, 1440}, true},
+        {"vertical blades thinner than a pixel", 2, 0.001, {60, 60}, {2340, 1440}, true},
+        {"blades a pixel apart", 1, 19.5, {60, 60}, {2340, 1440}, true},
+        {"fill far beyond the window", 1, 1, {-1e15, -1e15}, {1e15, 1e15}, false},
+        {"vertical fill far beyond the window", 2, 1e-3, {-1e300, -1e300}, {1e300, 1e300}, false},
+        {"fill reaching in from far above", 1, 1e9, {60, -1e12}, {2340, 1e12}, true},
+    };
+    for (const auto& c : cases) {
+        TWindoor win = windoc::WindowWithGroup(BYH);
+        ASSERT_FALSE(win.SS[0].Shans[0].MB.isEmpty());
+        win.SS[0].Shans[0].MB[0] = TMB{c.p1, c.p2, TXC{c.pitch, QStringLiteral("b")}, kMaxStoredLouverCount, c.layType};
+        win.WK[0].L1.P1 = {-1e300, 1e300};
+        const QString document = WinsToXml(WrapWindoor(win));
+        TRecordingCanvas canvas(QRect(0, 0, 128, 128));
+        DrawWinsXml(canvas, QSize(128, 128), document, 0, false);
+        const auto lines = canvas.OfKind(TRecordingCanvas::Kind::Line);
+        EXPECT_EQ(!lines.isEmpty(), c.seen) << c.what;
+        EXPECT_LE(lines.size(), 128 + 40) << c.what << ": the blade lines and a few symbol lines";
     }
 }
