@@ -1,7 +1,6 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
-#include "data/Schema.h"
-#include "data/UnitData.h"
+#include "data/DatabaseFile.h"
 #include "design/FrameTemplateSeed.h"
 
 #include <QFileInfo>
@@ -11,11 +10,14 @@ int CmdInit(const QStringList& args)
 {
     const CliArgs a(args);
     const QString path = a.required(QStringLiteral("db"));
+    if (path.trimmed().isEmpty())
+        throw CliError(QStringLiteral("--db needs a file path"));
     if (QFileInfo::exists(path))
         throw CliError(QStringLiteral("%1 already exists; refusing to overwrite it").arg(path));
-    TsysData db(path, nullptr, BuiltinFrameTemplateSeeder());
-    if (!Schema::IsPresent(db.myCon()))
-        throw CliError(QStringLiteral("could not create the database %1").arg(path));
+    // Built-in rows are added inside the transaction that creates the schema.
+    const QString error = CreateDatabaseFile(path, BuiltinFrameTemplateSeeder());
+    if (!error.isEmpty())
+        throw CliError(QStringLiteral("could not create the database %1: %2").arg(path, error.simplified()));
     std::printf("created %s\n", qPrintable(path));
     return 0;
 }
