@@ -2,7 +2,9 @@
 
 #include "calc/ProjectCosting.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 
 namespace {
 
@@ -33,6 +35,37 @@ TProjectStats::TProjectStats(QWidget* parent) : QTreeWidget(parent)
     for (const QString& label : FeeLabels())
         AddRow(m_fees, label, QStringLiteral("0.0"));
     expandAll();
+
+    m_footer = BuildFooter();
+    setViewportMargins(0, 0, 0, m_footer->sizeHint().height());
+}
+
+QWidget* TProjectStats::BuildFooter()
+{
+    auto* footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("tvStatsFooter"));
+    footer->setAutoFillBackground(true);
+    footer->setBackgroundRole(QPalette::Button);
+    auto* label = new QLabel(QStringLiteral("合计"));
+    label->setObjectName(QStringLiteral("lblStatsSum"));
+    m_footerValue = new QLabel(QStringLiteral("0.0"));
+    m_footerValue->setObjectName(QStringLiteral("lblStatsSumValue"));
+    m_footerValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->addWidget(label);
+    row->addWidget(m_footerValue, 1);
+    return footer;
+}
+
+void TProjectStats::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (!m_footer) // called while the tree is being built
+        return;
+    // The footer fills the margin left below the rows.
+    const QRect rows = viewport()->geometry();
+    m_footer->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), m_footer->sizeHint().height());
 }
 
 QTreeWidgetItem* TProjectStats::AddRow(QTreeWidgetItem* parent, const QString& label, const QString& value)
@@ -52,4 +85,5 @@ void TProjectStats::Show(const TProjectCosting& costing)
     for (int i = 0; i < costing.Fees.size(); ++i)
         m_fees->child(i)->setText(1, FormatFee(costing.Fees[i]));
     m_fees->setText(1, FormatFee(costing.FeeTotal()));
+    m_footerValue->setText(FormatFee(costing.FeeTotal()));
 }

@@ -77,4 +77,26 @@ TEST_F(ProjectStatsTest, WithoutAProjectTheInitialValuesStay)
     EXPECT_EQ(Stats(w), kInitial);
 }
 
+// The footer below the rows sums the fees up, with or without an open project.
+TEST_F(ProjectStatsTest, FooterBelowTheRowsShowsTheFeeTotal)
+{
+    t.exec("INSERT INTO wdx_dsgn_ProWins(winID,proID,winCode,Width,Height,winCount) "
+           "VALUES('1601010000010','160101000001','C1',1000,1000,1)");
+    t.exec("UPDATE wdx_dsgn_ProFei SET JGF=1,AZF=2,JXF=3,SDF=4,YSF=5,GLF=6,QTF=7");
+    TfrmMain w;
+    w.resize(1200, 800);
+    w.show();
+    auto* tree = Child<QTreeWidget>(&w, "tvStats");
+    auto* footer = Child<QWidget>(tree, "tvStatsFooter");
+    EXPECT_EQ(Child<QLabel>(footer, "lblStatsSum")->text(), "合计");
+    EXPECT_EQ(Child<QLabel>(footer, "lblStatsSumValue")->text(), "0.0");
+
+    w.SetProject(kProID, "甲工程");
+    EXPECT_EQ(Child<QLabel>(footer, "lblStatsSumValue")->text(), "￥28.0");
+    EXPECT_TRUE(footer->isVisible());
+    const QRect rows = tree->viewport()->geometry();
+    EXPECT_EQ(footer->geometry().top(), rows.bottom() + 1) << "the footer lies below the rows, not over them";
+    EXPECT_EQ(footer->width(), rows.width());
+}
+
 } // namespace
