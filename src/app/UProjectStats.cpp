@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -12,17 +14,19 @@ enum AreaRow { WindowArea, GlassArea, ProfileWeight, ProfileCost, HardwareCost }
 
 } // namespace
 
-TProjectStats::TProjectStats(QWidget* parent) : QTreeWidget(parent)
+TProjectStats::TProjectStats(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("tvStats"));
-    setColumnCount(2);
-    setHeaderLabels({QStringLiteral("参数"), QStringLiteral("值")});
-    headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
-    setRootIsDecorated(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree = new QTreeWidget;
+    m_tree->setObjectName(QStringLiteral("tvStats"));
+    m_tree->setColumnCount(2);
+    m_tree->setHeaderLabels({QStringLiteral("参数"), QStringLiteral("值")});
+    m_tree->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    QHeaderView* header = m_tree->header();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
 
     // The values a project shows before it is first costed.
     m_area = AddRow(nullptr, QStringLiteral("【面积】"), {});
@@ -34,15 +38,18 @@ TProjectStats::TProjectStats(QWidget* parent) : QTreeWidget(parent)
     m_fees = AddRow(nullptr, QStringLiteral("【费用总计】"), QStringLiteral("0.0"));
     for (const QString& label : FeeLabels())
         AddRow(m_fees, label, QStringLiteral("0.0"));
-    expandAll();
+    m_tree->expandAll();
 
-    m_footer = BuildFooter();
-    setViewportMargins(0, 0, 0, m_footer->sizeHint().height());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(BuildFooter());
 }
 
 QWidget* TProjectStats::BuildFooter()
 {
-    auto* footer = new QWidget(this);
+    auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("tvStatsFooter"));
     footer->setAutoFillBackground(true);
     footer->setBackgroundRole(QPalette::Button);
@@ -58,19 +65,9 @@ QWidget* TProjectStats::BuildFooter()
     return footer;
 }
 
-void TProjectStats::updateGeometries()
-{
-    QTreeWidget::updateGeometries();
-    if (!m_footer) // called while the tree is being built
-        return;
-    // The footer fills the margin left below the rows.
-    const QRect rows = viewport()->geometry();
-    m_footer->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), m_footer->sizeHint().height());
-}
-
 QTreeWidgetItem* TProjectStats::AddRow(QTreeWidgetItem* parent, const QString& label, const QString& value)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent, {label, value}) : new QTreeWidgetItem(this, {label, value});
+    auto* item = parent ? new QTreeWidgetItem(parent, {label, value}) : new QTreeWidgetItem(m_tree, {label, value});
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }

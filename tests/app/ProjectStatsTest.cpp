@@ -87,16 +87,19 @@ TEST_F(ProjectStatsTest, FooterBelowTheRowsShowsTheFeeTotal)
     w.resize(1200, 800);
     w.show();
     auto* tree = Child<QTreeWidget>(&w, "tvStats");
-    auto* footer = Child<QWidget>(tree, "tvStatsFooter");
+    auto* footer = Child<QWidget>(&w, "tvStatsFooter");
     EXPECT_EQ(Child<QLabel>(footer, "lblStatsSum")->text(), "合计");
     EXPECT_EQ(Child<QLabel>(footer, "lblStatsSumValue")->text(), "0.0");
 
     w.SetProject(kProID, "甲工程");
     EXPECT_EQ(Child<QLabel>(footer, "lblStatsSumValue")->text(), "￥28.0");
     EXPECT_TRUE(footer->isVisible());
-    const QRect rows = tree->viewport()->geometry();
-    EXPECT_EQ(footer->geometry().top(), rows.bottom() + 1) << "the footer lies below the rows, not over them";
-    EXPECT_EQ(footer->width(), rows.width());
+    EXPECT_FALSE(footer->visibleRegion().isEmpty());
+    const QRect rows(tree->mapTo(&w, QPoint(0, 0)), tree->size());
+    const QRect sum(footer->mapTo(&w, QPoint(0, 0)), footer->size());
+    EXPECT_GE(sum.top(), rows.bottom()) << "the footer lies below the rows, not over them";
+    EXPECT_EQ(sum.left(), rows.left());
+    EXPECT_EQ(sum.width(), rows.width());
 }
 
 } // namespace
