@@ -52,6 +52,9 @@ const CostingCase kCases[] = {
       "管理费=￥0.0", "其他=￥0.0"}},
 };
 
+// gtest prints a case by its name instead of its bytes.
+void PrintTo(const CostingCase& c, std::ostream* os) { *os << c.name; }
+
 class ProjectCostingCase : public ProjectFixture, public ::testing::WithParamInterface<CostingCase> {};
 
 TEST_P(ProjectCostingCase, ShowsTheCostingOfTheOpenProject)
@@ -65,6 +68,12 @@ TEST_P(ProjectCostingCase, ShowsTheCostingOfTheOpenProject)
 
 INSTANTIATE_TEST_SUITE_P(ProjectStats, ProjectCostingCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A failing case is reported under its name, not as the bytes of its row.
+TEST(NamedCase, PrintsAsItsName)
+{
+    EXPECT_EQ(::testing::PrintToString(kCases[1]), "ProcessingFeeOnTheWindowArea");
+}
 
 using ProjectStatsTest = ProjectFixture;
 
