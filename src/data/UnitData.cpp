@@ -203,7 +203,17 @@ bool TsysData::InTransaction(const std::function<bool()>& work)
         db.rollback();
         return false;
     }
-    return db.commit();
+    // Committed through a statement: the driver's commit drops the engine's
+    // error code, which tells a lock apart.
+    QSqlQuery commit(db);
+    if (commit.exec(QStringLiteral("COMMIT")))
+        return true;
+    // A reader of another program can refuse the commit; the transaction
+    // would otherwise stay open and take in every later statement.
+    failed(commit.lastError());
+    db.rollback();
+    tellWriteRefused();
+    return false;
 }
 
 QString TsysData::GetNextId(const QString& table, const QString& column)

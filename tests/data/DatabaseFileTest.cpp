@@ -147,6 +147,26 @@ TEST_F(DatabaseFileTest, LockHeldByAnotherProgramIsToldApart)
     EXPECT_TRUE(messages.infos.isEmpty());
 }
 
+TEST_F(DatabaseFileTest, CommitRefusedByAReaderIsToldAndRolledBack)
+{
+    const QString path = Path("r.mdb");
+    TsysData db(path, &messages);
+    const auto insert = [&](const char* id) {
+        db.SetCommonSql("INSERT INTO wdx_scm_sup(supID,shortName) VALUES(:id,'A')");
+        db.SetCommonParam("id", id);
+        return db.ExecCommon();
+    };
+    {
+        TDbLock reader(path, TDbLock::Shared);
+        EXPECT_FALSE(db.InTransaction([&] { return insert("1000"); }));
+        EXPECT_EQ(messages.infos, QStringList{"数据库正被其他程序使用，本次修改未能保存！"});
+    }
+    messages.clear();
+    EXPECT_TRUE(insert("1001")) << "no transaction was left open";
+    EXPECT_EQ(db.OpenQuery("SELECT supID FROM wdx_scm_sup").Rows(), QVector<QStringList>{{"1001"}});
+    EXPECT_TRUE(messages.infos.isEmpty());
+}
+
 TEST_F(DatabaseFileTest, OtherFailedWritesStaySilent)
 {
     TsysData db(Path("s.mdb"), &messages);

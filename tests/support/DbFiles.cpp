@@ -62,10 +62,16 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TDbLock::TDbLock(const QString& path) : m_name(NewConnection(path))
+TDbLock::TDbLock(const QString& path, Kind kind) : m_name(NewConnection(path))
 {
     QSqlDatabase db = QSqlDatabase::database(m_name);
-    Exec(db, QStringLiteral("BEGIN EXCLUSIVE"));
+    if (kind == Exclusive) {
+        Exec(db, QStringLiteral("BEGIN EXCLUSIVE"));
+        return;
+    }
+    // A read inside an open transaction keeps its shared lock until the end.
+    Exec(db, QStringLiteral("BEGIN"));
+    Exec(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }
 
 TDbLock::~TDbLock()

@@ -17,11 +17,13 @@ void DamagePage(const QString& path, double fraction);
 
 QByteArray FileBytes(const QString& path);
 
-// Holds an exclusive lock on a database file for its lifetime, as another
-// program writing to it would.
+// Holds a lock on a database file for its lifetime: an exclusive one as
+// another program writing to it would, or a shared one as a reader would,
+// which lets writes start but refuses their commit.
 class TDbLock {
 public:
-    explicit TDbLock(const QString& path);
+    enum Kind { Exclusive, Shared };
+    explicit TDbLock(const QString& path, Kind kind = Exclusive);
     ~TDbLock();
     TDbLock(const TDbLock&) = delete;
     TDbLock& operator=(const TDbLock&) = delete;
