@@ -84,14 +84,14 @@ bool TsysData::ensureOpen()
     QSqlDatabase db = myCon();
     if (db.isOpen())
         return true;
-    m_lastOpen = OpenDatabase(db, m_access, m_seed);
-    return m_lastOpen.fault == TDbFault::None;
+    m_outcome = OpenDatabase(db, m_access, m_seed);
+    return m_outcome.fault == TDbFault::None;
 }
 
 bool TsysData::failed(const QSqlError& error)
 {
-    m_lastOpen = {FaultOf(error), error.text()};
-    return m_lastOpen.fault != TDbFault::None;
+    m_outcome = {FaultOf(error), error.text()};
+    return m_outcome.fault != TDbFault::None;
 }
 
 QString TsysData::ReadFailureMessage(TDbFault fault)
@@ -132,7 +132,7 @@ TResultSet TsysData::OpenQuery(const QString& sql, const QVariantMap& params)
             failed(q.lastError());
         }
     }
-    ShowInfo(ReadFailureMessage(m_lastOpen.fault));
+    ShowInfo(ReadFailureMessage(m_outcome.fault));
     return {};
 }
 
@@ -180,7 +180,7 @@ int TsysData::ExecCommonRows()
         tellWriteRefused();
         return -1;
     }
-    m_lastOpen = {};
+    m_outcome = {};
     return q.numRowsAffected();
 }
 
@@ -188,7 +188,7 @@ void TsysData::tellWriteRefused()
 {
     // Other failures stay silent for the callers to handle; a lock is no
     // fault of the input, so the user learns why nothing was saved.
-    if (m_lastOpen.fault == TDbFault::Locked)
+    if (m_outcome.fault == TDbFault::Locked)
         ShowInfo(QStringLiteral("数据库正被其他程序使用，本次修改未能保存！"));
 }
 

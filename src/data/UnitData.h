@@ -40,9 +40,9 @@ public:
     // Closes the connection (before the file is copied); the next query opens it again.
     void CloseConnection();
     // Why the last opening or statement failed; None after a success.
-    TDbFault LastFault() const { return m_lastOpen.fault; }
+    TDbFault LastFault() const { return m_outcome.fault; }
     // The engine's text of that failure.
-    QString LastError() const { return m_lastOpen.error; }
+    QString LastError() const { return m_outcome.error; }
     // "连接数据库出现异常情况！", followed by the cause on a second line when it is known.
     static QString ReadFailureMessage(TDbFault fault);
 
@@ -92,7 +92,7 @@ private:
     IMessenger* m_messenger = nullptr;
     Seeder m_seed;
     TDbAccess m_access;
-    TDbOpen m_lastOpen;
+    TDbOpen m_outcome; // of the last opening or statement
     Clock m_clock;
     QString m_commonSql;
     QStringList m_commonParamNames;
