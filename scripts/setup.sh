@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (when missing) and builds it.
-# Usage: scripts/setup.sh [build-dir]   (default: build, Release)
+# Usage: scripts/setup.sh [build-dir [target...]]   (default: build, Release, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,5 +20,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR="${1:-build}"
+shift || true
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD_DIR"
+if [ $# -gt 0 ]; then
+  cmake --build "$BUILD_DIR" --target "$@"
+else
+  cmake --build "$BUILD_DIR"
+fi

@@ -1,4 +1,5 @@
 #include "app/AppInfo.h"
+#include "app/AppStart.h"
 #include "app/UnitMain.h"
 #include "calc/SampleData.h"
 #include "data/UnitData.h"
@@ -6,16 +7,25 @@
 #include "design/FrameTemplateSeed.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     SetupApplication();
+    const TAppOptions options = ParseAppOptions(app.arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "nuvek: %s\nUsage: nuvek [--db PATH]\n", qPrintable(options.error));
+        return 2;
+    }
 
     // The data module comes first: the main window reads the settings
-    // while it is created.
+    // while it is created. A database that cannot be used ends the program
+    // after one message instead of one per query.
     TQtMessenger messenger;
-    TsysData data(TsysData::DefaultDatabasePath(), &messenger, WithSampleData(BuiltinFrameTemplateSeeder()));
+    TsysData data(options.dbPath, &messenger, WithSampleData(BuiltinFrameTemplateSeeder()));
+    if (!DatabaseUsable(data))
+        return 1;
 
     TfrmMain frmMain;
     frmMain.showMaximized();

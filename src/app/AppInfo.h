@@ -1,9 +1,14 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 // Product title: the application name and the main window's caption.
 extern const QString kAppTitle;
 
-// Settings shared by the program and the screenshot gallery: the title and
-// a font that has the Chinese glyphs of every caption.
+// The locale of the interface, whatever the machine's: dates and numbers
+// read as a Chinese user expects them.
+QLocale UiLocale();
+
+// Settings shared by the program and the screenshot gallery: the title, the
+// interface locale and a font that has the Chinese glyphs of every caption.
 void SetupApplication();

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -18,6 +21,30 @@ struct TButton {
     const char* action;
     QStyle::StandardPixmap icon;
 };
+
+// The style's icon with a faded grey picture for the disabled state: the
+// style's own disabled form keeps dark line icons at full strength.
+QIcon ToolIcon(QStyle::StandardPixmap which)
+{
+    const QIcon source = QApplication::style()->standardIcon(which);
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48}) {
+        const QPixmap normal = source.pixmap(QSize(size, size));
+        if (normal.isNull())
+            continue;
+        icon.addPixmap(normal, QIcon::Normal);
+        QImage grey = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < grey.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+            for (int x = 0; x < grey.width(); ++x) {
+                const int g = qGray(line[x]);
+                line[x] = qRgba(g, g, g, qAlpha(line[x]) * 2 / 5);
+            }
+        }
+        icon.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);
+    }
+    return icon;
+}
 
 void AddActions(QWidget* menu, const TMainActions& actions, std::initializer_list<const char*> names)
 {
@@ -37,7 +64,7 @@ void AddButtons(QToolBar* bar, const TMainActions& actions, std::initializer_lis
 {
     for (const TButton& button : buttons) {
         QAction* action = actions.Action(QString::fromLatin1(button.action));
-        action->setIcon(QApplication::style()->standardIcon(button.icon));
+        action->setIcon(ToolIcon(button.icon));
         bar->addAction(action);
     }
 }
@@ -56,7 +83,7 @@ void AddDropDown(QToolBar* bar, const char* name, const QString& text, QStyle::S
     auto* button = new QToolButton;
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
-    button->setIcon(QApplication::style()->standardIcon(icon));
+    button->setIcon(ToolIcon(icon));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(menu);

@@ -12,6 +12,15 @@
 
 namespace {
 
+// A date edit at this value shows an empty field: a project stored without
+// that date keeps it empty unless the user picks one.
+const QDate kNoDate(1900, 1, 1);
+
+QDate DateOf(const QDateEdit* edit)
+{
+    return edit->date() == kNoDate ? QDate() : edit->date();
+}
+
 QLineEdit* AddText(QFormLayout* form, const char* name, const QString& label)
 {
     auto* edit = new QLineEdit;
@@ -26,6 +35,8 @@ QDateEdit* AddDate(QFormLayout* form, const char* name, const QString& label)
     date->setObjectName(QString::fromLatin1(name));
     date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     date->setCalendarPopup(true);
+    date->setMinimumDate(kNoDate);
+    date->setSpecialValueText(QStringLiteral(" "));
     form->addRow(label, date);
     return date;
 }
@@ -74,8 +85,8 @@ TProject TfrmProFields::Fields() const
     p.LXR = txtLXR->text().trimmed();
     p.LXDH = txtLXDH->text().trimmed();
     p.KHDZ = txtKHDZ->text().trimmed();
-    p.begDt = dt1->date();
-    p.endDt = dt2->date();
+    p.begDt = DateOf(dt1);
+    p.endDt = DateOf(dt2);
     return p;
 }
 
@@ -87,8 +98,8 @@ void TfrmProFields::SetFields(const TProject& p)
     txtLXR->setText(p.LXR);
     txtLXDH->setText(p.LXDH);
     txtKHDZ->setText(p.KHDZ);
-    dt1->setDate(p.begDt);
-    dt2->setDate(p.endDt);
+    dt1->setDate(p.begDt.isValid() ? p.begDt : kNoDate);
+    dt2->setDate(p.endDt.isValid() ? p.endDt : kNoDate);
 }
 
 void TfrmProFields::OkClicked()

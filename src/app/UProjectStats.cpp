@@ -2,7 +2,11 @@
 
 #include "calc/ProjectCosting.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -10,17 +14,19 @@ enum AreaRow { WindowArea, GlassArea, ProfileWeight, ProfileCost, HardwareCost }
 
 } // namespace
 
-TProjectStats::TProjectStats(QWidget* parent) : QTreeWidget(parent)
+TProjectStats::TProjectStats(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("tvStats"));
-    setColumnCount(2);
-    setHeaderLabels({QStringLiteral("参数"), QStringLiteral("值")});
-    headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
-    setRootIsDecorated(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree = new QTreeWidget;
+    m_tree->setObjectName(QStringLiteral("tvStats"));
+    m_tree->setColumnCount(2);
+    m_tree->setHeaderLabels({QStringLiteral("参数"), QStringLiteral("值")});
+    m_tree->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    QHeaderView* header = m_tree->header();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
 
     // The values a project shows before it is first costed.
     m_area = AddRow(nullptr, QStringLiteral("【面积】"), {});
@@ -32,12 +38,36 @@ TProjectStats::TProjectStats(QWidget* parent) : QTreeWidget(parent)
     m_fees = AddRow(nullptr, QStringLiteral("【费用总计】"), QStringLiteral("0.0"));
     for (const QString& label : FeeLabels())
         AddRow(m_fees, label, QStringLiteral("0.0"));
-    expandAll();
+    m_tree->expandAll();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(BuildFooter());
+}
+
+QWidget* TProjectStats::BuildFooter()
+{
+    auto* footer = new QWidget;
+    footer->setObjectName(QStringLiteral("tvStatsFooter"));
+    footer->setAutoFillBackground(true);
+    footer->setBackgroundRole(QPalette::Button);
+    auto* label = new QLabel(QStringLiteral("合计"));
+    label->setObjectName(QStringLiteral("lblStatsSum"));
+    m_footerValue = new QLabel(QStringLiteral("0.0"));
+    m_footerValue->setObjectName(QStringLiteral("lblStatsSumValue"));
+    m_footerValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->addWidget(label);
+    row->addWidget(m_footerValue, 1);
+    return footer;
 }
 
 QTreeWidgetItem* TProjectStats::AddRow(QTreeWidgetItem* parent, const QString& label, const QString& value)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent, {label, value}) : new QTreeWidgetItem(this, {label, value});
+    auto* item = parent ? new QTreeWidgetItem(parent, {label, value}) : new QTreeWidgetItem(m_tree, {label, value});
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -52,4 +82,5 @@ void TProjectStats::Show(const TProjectCosting& costing)
     for (int i = 0; i < costing.Fees.size(); ++i)
         m_fees->child(i)->setText(1, FormatFee(costing.Fees[i]));
     m_fees->setText(1, FormatFee(costing.FeeTotal()));
+    m_footerValue->setText(FormatFee(costing.FeeTotal()));
 }

@@ -1,16 +1,16 @@
 #include "app/UProjectTree.h"
 
+#include "app/AppInfo.h"
 #include "data/BLL.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace {
 
 QString ShortDate(const QString& isoDate)
 {
     const QDate date = QDate::fromString(isoDate, Qt::ISODate);
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : isoDate;
+    return date.isValid() ? UiLocale().toString(date, QLocale::ShortFormat) : isoDate;
 }
 
 } // namespace

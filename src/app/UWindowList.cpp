@@ -35,6 +35,9 @@ int TWindowList::Load(const QString& proID, int size, int blColor)
     setIconSize(QSize(size, size));
     clear();
     setToolTip({});
+    // The data module has told the user; no count is claimed.
+    if (!rows.IsOpen())
+        return -1;
 
     QVector<QPixmap> thumbnails;
     thumbnails.reserve(rows.RecordCount());

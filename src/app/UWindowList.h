@@ -14,7 +14,8 @@ public:
     // Rebuilds the entries from the stored windows of `proID` with `size` ×
     // `size` thumbnails, showing the wait window while it draws and letting
     // pending events run between items. Returns the number of windows, or
-    // -1 when a newer rebuild took over while this one waited for events.
+    // -1 when the windows could not be read or a newer rebuild took over
+    // while this one waited for events.
     int Load(const QString& proID, int size, int blColor);
 
     // Window id of the selected entry; empty without one.

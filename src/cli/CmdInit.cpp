@@ -1,8 +1,7 @@
 #include "calc/SampleData.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
-#include "data/Schema.h"
-#include "data/UnitData.h"
+#include "data/DatabaseFile.h"
 #include "design/FrameTemplateSeed.h"
 
 #include <QFileInfo>
@@ -12,13 +11,16 @@ int CmdInit(const QStringList& args)
 {
     const CliArgs a(args, {QStringLiteral("empty")});
     const QString path = a.required(QStringLiteral("db"));
+    if (path.trimmed().isEmpty())
+        throw CliError(QStringLiteral("--db needs a file path"));
     if (QFileInfo::exists(path))
         throw CliError(QStringLiteral("%1 already exists; refusing to overwrite it").arg(path));
+    // Built-in rows are added inside the transaction that creates the schema.
     const TsysData::Seeder seed =
         a.has(QStringLiteral("empty")) ? BuiltinFrameTemplateSeeder() : WithSampleData(BuiltinFrameTemplateSeeder());
-    TsysData db(path, nullptr, seed);
-    if (!Schema::IsPresent(db.myCon()))
-        throw CliError(QStringLiteral("could not create the database %1").arg(path));
+    const QString error = CreateDatabaseFile(path, seed);
+    if (!error.isEmpty())
+        throw CliError(QStringLiteral("could not create the database %1: %2").arg(path, error.simplified()));
     std::printf("created %s\n", qPrintable(path));
     return 0;
 }

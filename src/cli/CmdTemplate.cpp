@@ -1,14 +1,12 @@
 #include "cli/CliArgs.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliImage.h"
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
-#include "data/Schema.h"
-#include "data/UnitData.h"
 #include "design/FrameTemplate.h"
 #include "storage/DocumentError.h"
 #include "storage/XmlElementTree.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -37,13 +35,8 @@ QString TemplateDocument(const CliArgs& a)
     id.toInt(&ok);
     if (!ok)
         throw CliError(QStringLiteral("--id is not a whole number: %1").arg(id));
-    // Opening a missing file would create an empty database in its place.
-    if (!QFileInfo::exists(path))
-        throw CliError(QStringLiteral("%1 does not exist").arg(path));
-    TsysData db(path);
-    if (!Schema::IsPresent(db.myCon()))
-        throw CliError(QStringLiteral("%1 is not a nuvek database").arg(path));
-    const TResultSet rs = db.OpenQuery(QStringLiteral("SELECT GJPath FROM wdx_dsgn_Tkdy WHERE GJID=:id"), {{QStringLiteral("id"), id}});
+    TCliDatabase db(path, TDbAccess::ReadOnly);
+    const TResultSet rs = db.Query(QStringLiteral("SELECT GJPath FROM wdx_dsgn_Tkdy WHERE GJID=:id"), {{QStringLiteral("id"), id}});
     if (rs.IsEmpty())
         throw CliError(QStringLiteral("there is no frame template %1").arg(id));
     return CheckedTemplate(DecodeFrameTemplate(rs.Value(0, 0), DeployedCipherKeys()), id);

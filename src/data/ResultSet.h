@@ -6,8 +6,9 @@
 
 // A result set read completely into memory. Every value is text as the
 // database renders it: numbers in their shortest decimal form, dates as
-// yyyy-mm-dd, NULL as empty. A query that failed gives a closed, empty set,
-// so callers read it like an empty table.
+// yyyy-mm-dd, NULL as empty. A query that failed, also one whose rows could
+// not all be read, gives a closed, empty set, so callers read it like an
+// empty table and a part of the rows never passes for all of them.
 class TResultSet {
 public:
     TResultSet() = default;

@@ -13,12 +13,14 @@ QString ColumnSql(const Column& c)
 {
     const QString n = QString::fromLatin1(c.name);
     switch (c.type) {
+    // Text compares without regard to case, as the queries of the forms
+    // expect: a code "a1" finds "A1", and grouping merges the two.
     case T::Text:
     case T::Memo:
     case T::Date:
-        return n + QStringLiteral(" TEXT");
+        return n + QStringLiteral(" TEXT COLLATE NOCASE");
     case T::TextKey:
-        return n + QStringLiteral(" TEXT PRIMARY KEY");
+        return n + QStringLiteral(" TEXT COLLATE NOCASE PRIMARY KEY");
     case T::AutoKey:
         return n + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     case T::IntegerKey:
@@ -143,11 +145,6 @@ QStringList CreateStatements()
     sql << QStringLiteral("INSERT INTO wdx_dsgn_SysChj(kcj,tcj,scj,ytcj) VALUES(0,0,0,0)");
     sql << QStringLiteral("INSERT INTO wdx_dsgn_ProFei(JGF,AZF,JXF,SDF,YSF,GLF,QTF) VALUES(0,0,0,0,0,0,0)");
     return sql;
-}
-
-bool IsPresent(const QSqlDatabase& db)
-{
-    return db.tables().contains(QStringLiteral("wdx_Project"), Qt::CaseInsensitive);
 }
 
 QString Create(QSqlDatabase& db, const std::function<QString(QSqlDatabase&)>& seed)

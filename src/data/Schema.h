@@ -25,9 +25,6 @@ const QVector<Table>& Tables();
 // SQL statements that create the whole schema with its default rows.
 QStringList CreateStatements();
 
-// True when `db` already holds the schema.
-bool IsPresent(const QSqlDatabase& db);
-
 // Creates the schema and default rows, then runs `seed` (built-in rows of
 // other subsystems), all in one transaction. Returns an error text, empty on
 // success.

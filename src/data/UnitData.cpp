@@ -1,7 +1,5 @@
 #include "data/UnitData.h"
 
-#include "data/Schema.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,11 +37,12 @@ QString ValueText(const QVariant& v)
 
 } // namespace
 
-TsysData::TsysData(const QString& dbPath, IMessenger* messenger, Seeder seed)
+TsysData::TsysData(const QString& dbPath, IMessenger* messenger, Seeder seed, TDbAccess access)
     : m_dbPath(dbPath),
       m_connectionName(QStringLiteral("nuvek-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_messenger(messenger),
-      m_seed(std::move(seed))
+      m_seed(std::move(seed)),
+      m_access(access)
 {
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName).setDatabaseName(dbPath);
     g_current = this;
@@ -85,17 +84,20 @@ bool TsysData::ensureOpen()
     QSqlDatabase db = myCon();
     if (db.isOpen())
         return true;
-    if (!db.open())
-        return false;
-    if (!Schema::IsPresent(db)) {
-        const QString error = Schema::Create(db, m_seed);
-        if (!error.isEmpty()) {
-            qWarning("database schema could not be created: %s", qPrintable(error));
-            db.close();
-            return false;
-        }
-    }
-    return true;
+    m_outcome = OpenDatabase(db, m_access, m_seed);
+    return m_outcome.fault == TDbFault::None;
+}
+
+bool TsysData::failed(const QSqlError& error)
+{
+    m_outcome = {FaultOf(error), error.text()};
+    return m_outcome.fault != TDbFault::None;
+}
+
+QString TsysData::ReadFailureMessage(TDbFault fault)
+{
+    const QString cause = FaultText(fault);
+    return cause.isEmpty() ? kDbError : kDbError + QLatin1Char('\n') + cause;
 }
 
 TResultSet TsysData::OpenQuery(const QString& sql, const QVariantMap& params)
@@ -103,27 +105,34 @@ TResultSet TsysData::OpenQuery(const QString& sql, const QVariantMap& params)
     if (ensureOpen()) {
         QSqlQuery q(myCon());
         q.setForwardOnly(true);
-        if (q.prepare(sql)) {
+        bool ok = q.prepare(sql);
+        if (ok) {
             for (auto it = params.begin(); it != params.end(); ++it)
                 q.bindValue(QLatin1Char(':') + it.key(), it.value());
-            if (q.exec()) {
-                QStringList names;
-                const QSqlRecord rec = q.record();
+            ok = q.exec();
+        }
+        if (ok) {
+            QStringList names;
+            const QSqlRecord rec = q.record();
+            for (int i = 0; i < rec.count(); ++i)
+                names << rec.fieldName(i);
+            QVector<QStringList> rows;
+            while (q.next()) {
+                QStringList row;
+                row.reserve(rec.count());
                 for (int i = 0; i < rec.count(); ++i)
-                    names << rec.fieldName(i);
-                QVector<QStringList> rows;
-                while (q.next()) {
-                    QStringList row;
-                    row.reserve(rec.count());
-                    for (int i = 0; i < rec.count(); ++i)
-                        row << ValueText(q.value(i));
-                    rows << row;
-                }
-                return TResultSet(names, rows);
+                    row << ValueText(q.value(i));
+                rows << row;
             }
+            // The end of the rows or a read error (a damaged page, a lock).
+            ok = !failed(q.lastError());
+            if (ok)
+                return TResultSet(names, rows);
+        } else {
+            failed(q.lastError());
         }
     }
-    ShowInfo(kDbError);
+    ShowInfo(ReadFailureMessage(m_outcome.fault));
     return {};
 }
 
@@ -155,16 +164,32 @@ bool TsysData::ExecCommon() { return ExecCommonRows() > 0; }
 
 int TsysData::ExecCommonRows()
 {
-    if (!ensureOpen())
+    if (!ensureOpen()) {
+        tellWriteRefused();
         return -1;
+    }
     QSqlQuery q(myCon());
-    if (!q.prepare(m_commonSql))
+    bool ok = q.prepare(m_commonSql);
+    if (ok) {
+        for (int i = 0; i < m_commonParamNames.size(); ++i)
+            q.bindValue(QLatin1Char(':') + m_commonParamNames[i], m_commonParamValues[i]);
+        ok = q.exec();
+    }
+    if (!ok) {
+        failed(q.lastError());
+        tellWriteRefused();
         return -1;
-    for (int i = 0; i < m_commonParamNames.size(); ++i)
-        q.bindValue(QLatin1Char(':') + m_commonParamNames[i], m_commonParamValues[i]);
-    if (!q.exec())
-        return -1;
+    }
+    m_outcome = {};
     return q.numRowsAffected();
+}
+
+void TsysData::tellWriteRefused()
+{
+    // Other failures stay silent for the callers to handle; a lock is no
+    // fault of the input, so the user learns why nothing was saved.
+    if (m_outcome.fault == TDbFault::Locked)
+        ShowInfo(QStringLiteral("数据库正被其他程序使用，本次修改未能保存！"));
 }
 
 bool TsysData::InTransaction(const std::function<bool()>& work)
@@ -178,7 +203,17 @@ bool TsysData::InTransaction(const std::function<bool()>& work)
         db.rollback();
         return false;
     }
-    return db.commit();
+    // Committed through a statement: the driver's commit drops the engine's
+    // error code, which tells a lock apart.
+    QSqlQuery commit(db);
+    if (commit.exec(QStringLiteral("COMMIT")))
+        return true;
+    // A reader of another program can refuse the commit; the transaction
+    // would otherwise stay open and take in every later statement.
+    failed(commit.lastError());
+    db.rollback();
+    tellWriteRefused();
+    return false;
 }
 
 QString TsysData::GetNextId(const QString& table, const QString& column)

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/DatabaseFile.h"
 #include "data/Messenger.h"
 #include "data/ResultSet.h"
 
@@ -17,11 +18,14 @@ public:
     using Clock = std::function<QDateTime()>;
     // Adds built-in rows to a database just created; returns an error text,
     // empty on success.
-    using Seeder = std::function<QString(QSqlDatabase&)>;
+    using Seeder = TDbSeeder;
 
-    // Opens (creating with the full schema and default rows when missing)
-    // the database at `dbPath`. `seed` fills a newly created database.
-    explicit TsysData(const QString& dbPath, IMessenger* messenger = nullptr, Seeder seed = {});
+    // Opens the database at `dbPath`. ReadWrite creates it with the full
+    // schema and default rows when it is missing or empty, and `seed` fills
+    // it; ReadOnly never creates or changes a file. LastFault tells why the
+    // file cannot be used.
+    explicit TsysData(const QString& dbPath, IMessenger* messenger = nullptr, Seeder seed = {},
+                      TDbAccess access = TDbAccess::ReadWrite);
     ~TsysData();
     TsysData(const TsysData&) = delete;
     TsysData& operator=(const TsysData&) = delete;
@@ -35,14 +39,21 @@ public:
     QString DatabasePath() const { return m_dbPath; }
     // Closes the connection (before the file is copied); the next query opens it again.
     void CloseConnection();
+    // Why the last opening or statement failed; None after a success.
+    TDbFault LastFault() const { return m_outcome.fault; }
+    // The engine's text of that failure.
+    QString LastError() const { return m_outcome.error; }
+    // "连接数据库出现异常情况！", followed by the cause on a second line when it is known.
+    static QString ReadFailureMessage(TDbFault fault);
 
     void SetMessenger(IMessenger* messenger) { m_messenger = messenger; }
     IMessenger* Messenger() const { return m_messenger; }
     void SetClock(Clock clock) { m_clock = std::move(clock); }
     QDateTime Now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
-    // Reads; a failing query shows "连接数据库出现异常情况！" and gives an empty set.
-    // `params` bind named ":markers" of the text.
+    // Reads; a query that fails, also while its rows are read, shows
+    // ReadFailureMessage and gives the closed, empty set: a result is never
+    // partial. `params` bind named ":markers" of the text.
     TResultSet OpenQuery(const QString& sql, const QVariantMap& params = {});
 
     // The shared command: SetCommonSql, one SetCommonParam per marker, ExecCommon.
@@ -50,7 +61,8 @@ public:
     void SetCommonParam(const QString& name, const QString& value);
     // True when the statement affected at least one row.
     bool ExecCommon();
-    // The number of rows the statement affected; -1 when it failed.
+    // The number of rows the statement affected; -1 when it failed. Failures
+    // are silent except a lock held by another program, which the user is told.
     int ExecCommonRows();
     // Runs `work` in one transaction; rolls back when it returns false.
     bool InTransaction(const std::function<bool()>& work);
@@ -71,11 +83,16 @@ public:
 
 private:
     bool ensureOpen();
+    // Records the fault of a failed statement; true when it was one.
+    bool failed(const QSqlError& error);
+    void tellWriteRefused();
 
     QString m_dbPath;
     QString m_connectionName;
     IMessenger* m_messenger = nullptr;
     Seeder m_seed;
+    TDbAccess m_access;
+    TDbOpen m_outcome; // of the last opening or statement
     Clock m_clock;
     QString m_commonSql;
     QStringList m_commonParamNames;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <cstdio>
 
 // nuvek-gallery OUTDIR: saves a screenshot of every form as OUTDIR/<name>.png.
@@ -14,8 +13,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetupApplication();
-    // Dates as a workshop's desktop shows them.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     if (argc != 2) {
         std::fprintf(stderr, "usage: nuvek-gallery OUTDIR\n");
         return 2;

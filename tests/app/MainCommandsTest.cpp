@@ -2,6 +2,7 @@
 #include "app/AppInfo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -167,6 +168,47 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
     t.messages.clear();
     Child<QAction>(&w, "actOptXc")->trigger();
     EXPECT_TRUE(t.messages.all.isEmpty());
+}
+
+// A disabled toolbar button shows its picture faded to grey, an enabled one
+// in its colours.
+TEST_F(MainCommandsTest, DisabledToolbarButtonsHaveGreyIcons)
+{
+    struct TLook {
+        int coloured = 0;
+        int darkest = 255; // lightness over the window background
+    };
+    const auto look = [](const QImage& image) {
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        TLook l;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 32)
+                    continue;
+                if (std::max({std::abs(c.red() - c.green()), std::abs(c.green() - c.blue()),
+                              std::abs(c.red() - c.blue())}) > 12)
+                    ++l.coloured;
+                const double a = c.alphaF();
+                l.darkest = std::min(l.darkest, int(qGray(c.rgb()) * a + window.lightness() * (1 - a)));
+            }
+        return l;
+    };
+    TfrmMain w;
+    int disabled = 0;
+    for (const QToolBar* bar : w.findChildren<QToolBar*>())
+        for (const QAction* a : bar->actions()) {
+            if (a->icon().isNull() || a->isEnabled())
+                continue;
+            ++disabled;
+            SCOPED_TRACE(a->objectName().toStdString());
+            const TLook grey = look(a->icon().pixmap(QSize(32, 32), QIcon::Disabled).toImage());
+            EXPECT_EQ(grey.coloured, 0);
+            EXPECT_GE(grey.darkest, 110) << "faded, not a full-strength picture";
+        }
+    EXPECT_GT(disabled, 0);
+    const TLook open = look(Child<QAction>(&w, "actOpenPro")->icon().pixmap(QSize(32, 32)).toImage());
+    EXPECT_GT(open.coloured, 0) << "an enabled button keeps its colours";
 }
 
 TEST_F(MainCommandsTest, AboutShowsTheProduct)

@@ -47,7 +47,8 @@ protected:
         return root->text(0) + (root->isExpanded() ? ": " : " (collapsed): ") + children.join(", ");
     }
 
-    static QString ShortDate(int y, int m, int d) { return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat); }
+    // Dates in the Chinese form on any machine.
+    static QString ShortDate(int y, int m, int d) { return QStringLiteral("%1/%2/%3").arg(y).arg(m).arg(d); }
 
     TestDb t;
 };

@@ -4,6 +4,7 @@
 #include "support/TestDb.h"
 
 #include <QDateEdit>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -110,6 +111,40 @@ TEST_F(ProFieldsTest, EditStoresTheChangesOfItsProjectOnly)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     ExpectStoredFill(Row(kExisting));
     EXPECT_EQ(Row("160202000000").FieldByName("proName"), "乙工程");
+}
+
+// Dates stored empty stay empty through an edit that does not touch them;
+// a date the user picks is stored.
+TEST_F(ProFieldsTest, EmptyStoredDatesStayEmptyUnlessSet)
+{
+    t.exec("INSERT INTO wdx_Project(proID,proCode,proName,begDt,endDt) VALUES('160202000000','B2','乙工程','','')");
+    const struct {
+        const char* name;
+        std::function<void(QDateEdit*, QDateEdit*)> touch;
+        const char* begDt;
+        const char* endDt;
+    } cases[] = {
+        {"untouched", [](QDateEdit*, QDateEdit*) {}, "", ""},
+        {"end date set", [](QDateEdit*, QDateEdit* end) { end->setDate(QDate(2016, 3, 1)); }, "", "2016-03-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("UPDATE wdx_Project SET begDt='',endDt='' WHERE proID='160202000000'");
+        TfrmProEdit dlg;
+        dlg.proID = "160202000000";
+        dlg.SetFields(ProjectFromRow(Row(dlg.proID), 0));
+        dlg.show();
+        auto* dt1 = Child<QDateEdit>(&dlg, "dt1");
+        auto* dt2 = Child<QDateEdit>(&dlg, "dt2");
+        EXPECT_EQ(dt1->text().trimmed(), "") << "an empty date shows no made-up day";
+        c.touch(dt1, dt2);
+        SetText(&dlg, "txtProName", "乙工程二期");
+        Click(&dlg, "btnOK");
+        const TResultSet row = Row(dlg.proID);
+        EXPECT_EQ(row.FieldByName("proName"), "乙工程二期");
+        EXPECT_EQ(row.FieldByName("begDt"), c.begDt);
+        EXPECT_EQ(row.FieldByName("endDt"), c.endDt);
+    }
 }
 
 // A failed write shows nothing and leaves the dialog open with no result.

@@ -52,6 +52,9 @@ const CostingCase kCases[] = {
       "管理费=￥0.0", "其他=￥0.0"}},
 };
 
+// gtest prints a case by its name instead of its bytes.
+void PrintTo(const CostingCase& c, std::ostream* os) { *os << c.name; }
+
 class ProjectCostingCase : public ProjectFixture, public ::testing::WithParamInterface<CostingCase> {};
 
 TEST_P(ProjectCostingCase, ShowsTheCostingOfTheOpenProject)
@@ -66,6 +69,12 @@ TEST_P(ProjectCostingCase, ShowsTheCostingOfTheOpenProject)
 INSTANTIATE_TEST_SUITE_P(ProjectStats, ProjectCostingCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A failing case is reported under its name, not as the bytes of its row.
+TEST(NamedCase, PrintsAsItsName)
+{
+    EXPECT_EQ(::testing::PrintToString(kCases[1]), "ProcessingFeeOnTheWindowArea");
+}
+
 using ProjectStatsTest = ProjectFixture;
 
 TEST_F(ProjectStatsTest, WithoutAProjectTheInitialValuesStay)
@@ -75,6 +84,31 @@ TEST_F(ProjectStatsTest, WithoutAProjectTheInitialValuesStay)
     EXPECT_TRUE(Child<QTreeWidget>(&w, "tvStats")->topLevelItem(1)->isExpanded());
     w.LoadWindowList();
     EXPECT_EQ(Stats(w), kInitial);
+}
+
+// The footer below the rows sums the fees up, with or without an open project.
+TEST_F(ProjectStatsTest, FooterBelowTheRowsShowsTheFeeTotal)
+{
+    t.exec("INSERT INTO wdx_dsgn_ProWins(winID,proID,winCode,Width,Height,winCount) "
+           "VALUES('1601010000010','160101000001','C1',1000,1000,1)");
+    t.exec("UPDATE wdx_dsgn_ProFei SET JGF=1,AZF=2,JXF=3,SDF=4,YSF=5,GLF=6,QTF=7");
+    TfrmMain w;
+    w.resize(1200, 800);
+    w.show();
+    auto* tree = Child<QTreeWidget>(&w, "tvStats");
+    auto* footer = Child<QWidget>(&w, "tvStatsFooter");
+    EXPECT_EQ(Child<QLabel>(footer, "lblStatsSum")->text(), "合计");
+    EXPECT_EQ(Child<QLabel>(footer, "lblStatsSumValue")->text(), "0.0");
+
+    w.SetProject(kProID, "甲工程");
+    EXPECT_EQ(Child<QLabel>(footer, "lblStatsSumValue")->text(), "￥28.0");
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_FALSE(footer->visibleRegion().isEmpty());
+    const QRect rows(tree->mapTo(&w, QPoint(0, 0)), tree->size());
+    const QRect sum(footer->mapTo(&w, QPoint(0, 0)), footer->size());
+    EXPECT_GE(sum.top(), rows.bottom()) << "the footer lies below the rows, not over them";
+    EXPECT_EQ(sum.left(), rows.left());
+    EXPECT_EQ(sum.width(), rows.width());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +108,32 @@ TEST_F(BLLTest, SelectComboTextKeepsSelectionOnMiss)
     EXPECT_EQ(combo.currentIndex(), 1);
     SelectComboText(&combo, "c");
     EXPECT_EQ(combo.currentIndex(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A number the field accepts is one a numeric column stores as a finite
+// number, and the other way round: a save never fails on a text the
+// field let through.
+TEST_F(BLLTest, CheckNumberAcceptsWhatTheDatabaseStoresAsANumber)
+{
+    const char* texts[] = {"12.5", "-3", "+5", ".5", "5.", "1e5", "2.5E-3", " 7 ", "0",
+                           "1,234", "1.234,5", "nan", "NaN", "inf", "-Infinity", "1e999", "0x10",
+                           "1_0", "12,5x", "1e", ".", "--1", "１２", "١٢"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        t.db->SetCommonSql("UPDATE wdx_dsgn_ProFei SET JGF=:v");
+        t.db->SetCommonParam("v", QString::fromUtf8(text));
+        const bool stored = t.db->ExecCommon() &&
+                            std::isfinite(t.db->OpenQuery("SELECT JGF FROM wdx_dsgn_ProFei").FieldAsFloat("JGF"));
+        t.messages.clear();
+        QLineEdit edit;
+        edit.setText(QString::fromUtf8(text));
+        EXPECT_EQ(CheckNumber(&edit), stored);
+        EXPECT_EQ(t.messages.infos.isEmpty(), stored);
+    }
 }
 
 } // namespace

@@ -164,3 +164,29 @@ TEST(SchemaSeed, RunsOnceForANewDatabaseAndRollsBackOnError)
 }
 
 } // namespace
+
+namespace {
+
+// Text compares as the forms' queries expect: without regard to case.
+TEST_F(SchemaTest, TextComparesWithoutRegardToCase)
+{
+    t.exec("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName) VALUES(1000,'A1','框料')");
+    t.exec("INSERT INTO wdx_dsgn_ProCl(proID,winID,clCode,length,clCount) VALUES('p','w1','a1',1000,2)");
+    t.exec("INSERT INTO wdx_dsgn_ProCl(proID,winID,clCode,length,clCount) VALUES('p','w2','A1',800,1)");
+    t.exec("INSERT INTO wdx_dsgn_ProCl(proID,winID,clCode,length,clCount) VALUES('p','w3','B1',500,1)");
+    const struct {
+        const char* sql;
+        int rows;
+    } cases[] = {
+        {"SELECT xcID FROM wdx_scm_xc WHERE xcCode='a1'", 1},
+        {"SELECT xcID FROM wdx_scm_xc WHERE xcCode IN ('a1')", 1},
+        {"SELECT c.winID FROM wdx_dsgn_ProCl c, wdx_scm_xc x WHERE c.clCode=x.xcCode", 2},
+        {"SELECT clCode FROM wdx_dsgn_ProCl GROUP BY clCode", 2},
+        {"SELECT DISTINCT clCode FROM wdx_dsgn_ProCl", 2},
+        {"SELECT winID FROM wdx_dsgn_ProCl WHERE clCode LIKE '%A%'", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db.OpenQuery(c.sql).RecordCount(), c.rows) << c.sql;
+}
+
+} // namespace

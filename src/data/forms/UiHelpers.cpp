@@ -5,10 +5,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QLocale>
+#include <QRegularExpression>
 #include <QBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cmath>
 
 void TQtMessenger::ShowInfo(const QString& message)
 {
@@ -39,6 +40,23 @@ bool CheckEmpty(QLineEdit* edit, const QString& message)
     return true;
 }
 
+namespace {
+
+// True for exactly the texts a numeric column stores as a finite number.
+bool IsStoredNumber(const QString& text)
+{
+    // The decimal form the database turns into a number: no group
+    // separators, no "nan" or "inf", a point for the decimals.
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    if (!number.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+} // namespace
+
 bool CheckNumber(QLineEdit* edit)
 {
     const QString text = edit->text().trimmed();
@@ -46,11 +64,7 @@ bool CheckNumber(QLineEdit* edit)
         edit->setText(QStringLiteral("0.00"));
         return false;
     }
-    bool ok = false;
-    QLocale().toDouble(text, &ok);
-    if (!ok)
-        text.toDouble(&ok);
-    if (ok)
+    if (IsStoredNumber(text))
         return true;
     edit->clear();
     ShowInfo(QStringLiteral("数字非法！"));

@@ -28,7 +28,7 @@ private:
 int ShowModal(QDialog& dialog);
 // True (after showing `message` and focusing the field) when the trimmed text is empty.
 bool CheckEmpty(QLineEdit* edit, const QString& message);
-// True when the trimmed text is a number in the user's locale. An empty text
+// True when the trimmed text is a number the database stores. An empty text
 // becomes "0.00" silently; anything else is cleared with "数字非法！".
 bool CheckNumber(QLineEdit* edit);
 // Selects the first item whose text equals `text`; leaves the selection otherwise.
