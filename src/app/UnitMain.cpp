@@ -11,6 +11,8 @@
 #include "app/UWindowList.h"
 #include "calc/ProjectCosting.h"
 #include "data/UnitData.h"
+#include "optimize/forms/UOptBl.h"
+#include "optimize/forms/UOptXc.h"
 
 #include <QAction>
 #include <QLabel>
@@ -166,6 +168,18 @@ void TfrmMain::DeleteWindow()
         return;
     if (DeleteProjectWindow(SelectedWinID()))
         LoadWindowList();
+}
+
+void TfrmMain::OptimizeProfiles()
+{
+    TfrmOptXC dlg(m_proID, this);
+    ShowModal(dlg);
+}
+
+void TfrmMain::OptimizeGlass()
+{
+    TfrmOptBl dlg(m_proID, this);
+    ShowModal(dlg);
 }
 
 void TfrmMain::ShowAbout()

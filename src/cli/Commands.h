@@ -15,3 +15,4 @@ int CmdRender(const QStringList& args);
 int CmdTemplate(const QStringList& args);
 int CmdRenderTemplate(const QStringList& args);
 int CmdResizeWindow(const QStringList& args);
+int CmdOptimizeProject(const QStringList& args);

@@ -26,6 +26,7 @@ const Command kCommands[] = {
     {"template", "template --db PATH --id N       decoded document of a stored frame template", CmdTemplate},
     {"render-template", "render-template --db PATH --id N --out FILE.png [--size N] [--notes]   draw a stored frame template", CmdRenderTemplate},
     {"resize-window", "resize-window (--width W --height H | --old-w P,.. --new-w P,.. [--old-h P,.. --new-h P,..]) [--encrypted]   the design document on standard input for a new size, or with its mullions moved", CmdResizeWindow},
+    {"optimize-project", "optimize-project --db PATH --project ID [--profiles] [--glass] [--seed N]   cutting plans of every profile code and glass category of a stored project, stored as the optimization forms store them", CmdOptimizeProject},
 };
 
 void PrintHelp()
