@@ -13,3 +13,8 @@ std::unique_ptr<QWidget> ShotProAdd();
 std::unique_ptr<QWidget> ShotProEdit();
 // The wait window of long list loads, two thirds through.
 std::unique_ptr<QWidget> ShotWating();
+// The optimization forms of the newest project: a code selected, a row and a sheet unticked.
+std::unique_ptr<QWidget> ShotOptXC();
+std::unique_ptr<QWidget> ShotOptBl();
+// The progress window a quarter through a run.
+std::unique_ptr<QWidget> ShotCulcControler();

@@ -42,6 +42,9 @@ int main(int argc, char** argv)
         {"frmProAdd", ShotProAdd},
         {"frmProEdit", ShotProEdit},
         {"frmWating", ShotWating},
+        {"frmOptXC", ShotOptXC},
+        {"frmOptBl", ShotOptBl},
+        {"frmCulcControler", ShotCulcControler},
     };
     int failed = 0;
     for (const auto& shot : shots) {

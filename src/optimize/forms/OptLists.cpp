@@ -15,8 +15,9 @@ QTreeWidget* MakeList(const char* name, const QStringList& headers)
     list->setUniformRowHeights(true);
     list->setAlternatingRowColors(true);
     list->setHeaderLabels(headers);
-    list->header()->setDefaultSectionSize(72);
-    list->header()->setStretchLastSection(true);
+    // The columns share the width: short numbers, no sideways scrolling.
+    list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
