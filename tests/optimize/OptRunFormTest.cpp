@@ -1,3 +1,4 @@
+#include "OptTestSupport.h"
 #include "ProjectRunFixture.h"
 #include "app/AppTestSupport.h"
 #include "optimize/forms/UOptBl.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using ::PrintTo;
 
 // What one progress window showed when it closed.
 struct Window {
@@ -323,8 +326,17 @@ TEST_F(OptRunForms, AcceptStoresTheBestPlanSoFarAndTheRunGoesOn)
         {"report", AfterFirstGeneration(0, "lblAccept")},
         {"timer",
          [](TfrmCulcControler& w, int opened) {
-             if (opened == 0)
-                 QTimer::singleShot(0, &w, [&w] { ClickLabel(&w, "Image2"); });
+             if (opened != 0)
+                 return;
+             // Ticks while the worker runs; accepts once a plan has been found.
+             auto* timer = new QTimer(&w);
+             QObject::connect(timer, &QTimer::timeout, &w, [&w, timer] {
+                 if (ProgressDriver::Bar(w, "pbTotal")->value() >= 1) {
+                     timer->stop();
+                     ClickLabel(&w, "Image2");
+                 }
+             });
+             timer->start(1);
          }},
     };
     for (const auto& c : cases) {

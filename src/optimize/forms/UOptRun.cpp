@@ -73,9 +73,10 @@ bool TOptRunForm::RunItem(TOptWorker& worker, int generations, const std::functi
     worker.SetObserver(&relay);
     worker.Start();
     ShowModalForm(progress);
-    // After a cancel the worker still reports its end.
+    // After a cancel the worker still reports its end; the user cannot start
+    // anything meanwhile.
     while (!finished)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     worker.Wait();
     worker.SetObserver(nullptr);
     m_running = nullptr;
