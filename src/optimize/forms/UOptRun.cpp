@@ -59,8 +59,8 @@ bool TOptRunForm::RunItem(TOptWorker& worker, int generations, const std::functi
     bool finished = false;
     TOptRelay relay(progress, [&] {
         if (!isStop) {
-            // A plan the database refused ends the run: later items must not
-            // replace their plans when this one kept its old plan.
+            // A plan the database refused ends the run as stopped, so it is
+            // not reported as complete and deletes no further plans.
             if (store() == TPlanOutcome::Failed)
                 isStop = true;
             else
