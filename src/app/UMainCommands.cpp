@@ -44,10 +44,10 @@ const QVector<TMainCommand>& MainCommands()
         {"actViewMedium", QStringLiteral("显示中图"), TNeed::Nothing, {}, &M::LoadWindowList},
         {"actViewSmall", QStringLiteral("显示小图"), TNeed::Nothing, {}, &M::LoadWindowList},
 
-        Later("actOptXc", QStringLiteral("型材优化"), TNeed::Project,
-              QStringLiteral("请打开工程后，再进行型材优化计算！")),
-        Later("actOptBl", QStringLiteral("玻璃优化"), TNeed::Project,
-              QStringLiteral("请打开工程后，再进行玻璃切割优化计算！")),
+        {"actOptXc", QStringLiteral("型材优化"), TNeed::Project,
+         QStringLiteral("请打开工程后，再进行型材优化计算！"), &M::OptimizeProfiles},
+        {"actOptBl", QStringLiteral("玻璃优化"), TNeed::Project,
+         QStringLiteral("请打开工程后，再进行玻璃切割优化计算！"), &M::OptimizeGlass},
 
         {"actXcTool", QStringLiteral(" 型材"), TNeed::Nothing, {}, &M::OpenProfileLibrary},
         {"actXcMenu", QStringLiteral("系列型材"), TNeed::Nothing, {}, &M::OpenProfileLibrary},

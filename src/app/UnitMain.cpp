@@ -17,6 +17,8 @@
 #include "settings/USetings.h"
 #include "settings/UnitBackData.h"
 #include "settings/UnitRestoreData.h"
+#include "optimize/forms/UOptBl.h"
+#include "optimize/forms/UOptXc.h"
 
 #include <QAction>
 #include <QLabel>
@@ -183,6 +185,18 @@ void TfrmMain::OpenGlassLibrary()
 void TfrmMain::OpenHardwareSets()
 {
     TfrmWjFj dlg(this);
+    ShowModal(dlg);
+}
+
+void TfrmMain::OptimizeProfiles()
+{
+    TfrmOptXC dlg(m_proID, this);
+    ShowModal(dlg);
+}
+
+void TfrmMain::OptimizeGlass()
+{
+    TfrmOptBl dlg(m_proID, this);
     ShowModal(dlg);
 }
 

@@ -41,6 +41,8 @@ public:
     void NewProject();
     void OpenProject();
     void DeleteWindow();
+    void OptimizeProfiles();
+    void OptimizeGlass();
     void ShowAbout();
     void OpenGlassLibrary();
     void OpenHardwareSets();

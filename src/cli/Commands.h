@@ -19,3 +19,4 @@ int CmdProfiles(const QStringList& args);
 int CmdCalc(const QStringList& args);
 int CmdBackup(const QStringList& args);
 int CmdRestore(const QStringList& args);
+int CmdOptimizeProject(const QStringList& args);

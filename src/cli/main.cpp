@@ -30,6 +30,7 @@ const Command kCommands[] = {
     {"profiles", "profiles (export|import) --db PATH --series ID   a series' profiles as CSV, to standard output or from standard input", CmdProfiles},
     {"backup", "backup --db PATH --out FILE|DIR [--force]   copy the database file (a folder gets a file named by date and minute)", CmdBackup},
     {"restore", "restore --db PATH --from FILE   replace the database by a backup of it, keeping the replaced file beside it", CmdRestore},
+    {"optimize-project", "optimize-project --db PATH --project ID [--profiles] [--glass] [--seed N]   cutting plans of every profile code and glass category of a stored project, stored as the optimization forms store them", CmdOptimizeProject},
 };
 
 void PrintHelp()

@@ -37,3 +37,8 @@ std::unique_ptr<QWidget> ShotSettingsFees();
 std::unique_ptr<QWidget> ShotBackData();
 std::unique_ptr<QWidget> ShotRestoreData();
 std::unique_ptr<QWidget> ShotFile();
+// The optimization forms of the newest project: a code selected, a row and a sheet unticked.
+std::unique_ptr<QWidget> ShotOptXC();
+std::unique_ptr<QWidget> ShotOptBl();
+// The progress window a quarter through a run.
+std::unique_ptr<QWidget> ShotCulcControler();

@@ -59,6 +59,9 @@ int main(int argc, char** argv)
         {"frmBackData", ShotBackData},
         {"frmRestoreData", ShotRestoreData},
         {"frmFile", ShotFile},
+        {"frmOptXC", ShotOptXC},
+        {"frmOptBl", ShotOptBl},
+        {"frmCulcControler", ShotCulcControler},
     };
     int failed = 0;
     for (const auto& shot : shots) {

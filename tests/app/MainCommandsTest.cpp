@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 #include "app/AppInfo.h"
+#include "optimize/forms/UOptRun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,12 +120,18 @@ TEST_F(MainCommandsTest, MetNeedsPassTheCheck)
     w.SetProject(kProID, "甲工程");
     List(w)->setCurrentRow(0);
     t.messages.clear();
+    // The optimization forms open for the open project; the other forms are not built yet.
+    QStringList opened;
+    ModalDriver driver([&opened](QDialog& dialog) {
+        const auto* run = qobject_cast<TOptRunForm*>(&dialog);
+        opened << dialog.objectName() + " " + (run ? run->proID : QString());
+    });
     for (const Refusal& r : kNeedProject)
         w.RunCommand(r.action);
     for (const Refusal& r : kNeedEntry)
         if (QString(r.action) != "actDelWin") // asks first; see the window list tests
             w.RunCommand(r.action);
-    // Their forms are not built yet: nothing happens.
+    EXPECT_EQ(opened, QStringList({"frmOptXC " + kProID, "frmOptBl " + kProID}));
     EXPECT_TRUE(t.messages.all.isEmpty()) << qPrintable(t.messages.all.join("|"));
 }
 
@@ -161,12 +168,12 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
             enabled << a->objectName();
     enabled.sort();
     EXPECT_EQ(enabled, QStringList({"actAbout", "actBackup", "actBoliMenu", "actBoliTool", "actDelWin",
-                                    "actNewPro", "actOpenPro", "actRestore", "actSettingsMenu",
-                                    "actSettingsTool", "actViewLarge", "actViewMedium", "actViewSmall",
-                                    "actWjFj", "actXcMenu", "actXcTool"}));
+                                    "actNewPro", "actOpenPro", "actOptBl", "actOptXc", "actRestore",
+                                    "actSettingsMenu", "actSettingsTool", "actViewLarge", "actViewMedium",
+                                    "actViewSmall", "actWjFj", "actXcMenu", "actXcTool"}));
 
     t.messages.clear();
-    Child<QAction>(&w, "actOptXc")->trigger();
+    Child<QAction>(&w, "actWinKu")->trigger();
     EXPECT_TRUE(t.messages.all.isEmpty());
 }
 
