@@ -1,40 +1,15 @@
 #include "cli/CliArgs.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "data/BLL.h"
-#include "data/Schema.h"
-#include "data/UnitData.h"
 #include "storage/WinOpen.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <memory>
 
 namespace {
-
-bool IsSqliteFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
-}
-
-// The existing database at `path`; the command only reads it.
-std::unique_ptr<TsysData> OpenReadDatabase(const QString& path)
-{
-    // Opening a missing file would create an empty database in its place,
-    // and any other file would get the schema written into it.
-    if (!QFileInfo::exists(path))
-        throw CliError(QStringLiteral("%1 does not exist").arg(path));
-    if (!IsSqliteFile(path))
-        throw CliError(QStringLiteral("%1 is not a nuvek database").arg(path));
-    auto db = std::make_unique<TsysData>(path);
-    if (!Schema::IsPresent(db->myCon()))
-        throw CliError(QStringLiteral("%1 is not a nuvek database").arg(path));
-    return db;
-}
 
 QJsonObject LineJson(const TXCSize& line)
 {
@@ -78,7 +53,7 @@ QJsonObject PaneJson(const TBoli& pane)
 int CmdCalc(const QStringList& args)
 {
     const CliArgs a(args);
-    const std::unique_ptr<TsysData> db = OpenReadDatabase(a.required(QStringLiteral("db")));
+    const TCliDatabase db(a.required(QStringLiteral("db")), TDbAccess::ReadOnly);
     TSysSet sysSet = GetSysSet();
     sysSet.JQD = a.integer(QStringLiteral("jqd"), sysSet.JQD);
     sysSet.BLJQD = a.integer(QStringLiteral("bljqd"), sysSet.BLJQD);

@@ -2,6 +2,7 @@
 // project without the forms, one summary line per profile code (on one stock
 // length) or glass category on standard output.
 #include "cli/CliArgs.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "data/BLL.h"
@@ -154,11 +155,9 @@ int CmdOptimizeProject(const QStringList& args)
         throw CliError(QStringLiteral("no database at %1").arg(path));
     const bool both = !a.has(QStringLiteral("profiles")) && !a.has(QStringLiteral("glass"));
 
-    TsysData db(path);
-    const TResultSet project = db.OpenQuery(QStringLiteral("SELECT proID FROM wdx_Project WHERE proID=:proID"),
-                                            {{QStringLiteral("proID"), proID}});
-    if (!project.IsOpen())
-        throw CliError(QStringLiteral("cannot read the projects of %1").arg(path));
+    TCliDatabase db(path, TDbAccess::ReadWrite);
+    const TResultSet project = db.Query(QStringLiteral("SELECT proID FROM wdx_Project WHERE proID=:proID"),
+                                        {{QStringLiteral("proID"), proID}});
     if (project.IsEmpty())
         throw CliError(QStringLiteral("no project %1 in %2").arg(proID, path));
     const TSysSet settings = GetSysSet();

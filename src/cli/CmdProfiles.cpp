@@ -1,9 +1,8 @@
 #include "cli/CliArgs.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "data/ProfileCsv.h"
-#include "data/Schema.h"
-#include "data/UnitData.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -11,7 +10,7 @@
 namespace {
 
 // The existing database of --db; --series must name one of its series.
-std::unique_ptr<TsysData> OpenSeriesDatabase(const CliArgs& a, QString& seriesId)
+std::unique_ptr<TCliDatabase> OpenSeriesDatabase(const CliArgs& a, QString& seriesId)
 {
     const QString path = a.required(QStringLiteral("db"));
     seriesId = a.required(QStringLiteral("series"));
@@ -22,10 +21,8 @@ std::unique_ptr<TsysData> OpenSeriesDatabase(const CliArgs& a, QString& seriesId
     // Opening a missing file would create an empty database in its place.
     if (!QFileInfo::exists(path))
         throw CliError(QStringLiteral("%1 does not exist").arg(path));
-    auto db = std::make_unique<TsysData>(path);
-    if (!Schema::IsPresent(db->myCon()))
-        throw CliError(QStringLiteral("%1 is not a nuvek database").arg(path));
-    if (db->OpenQuery(QStringLiteral("SELECT cateID FROM wdx_scm_xclb WHERE cateID=:id"), {{QStringLiteral("id"), seriesId}})
+    auto db = std::make_unique<TCliDatabase>(path, TDbAccess::ReadWrite);
+    if (db->Query(QStringLiteral("SELECT cateID FROM wdx_scm_xclb WHERE cateID=:id"), {{QStringLiteral("id"), seriesId}})
             .IsEmpty())
         throw CliError(QStringLiteral("there is no series %1").arg(seriesId));
     return db;
@@ -39,7 +36,7 @@ int CmdProfiles(const QStringList& args)
     if (action != QLatin1String("export") && action != QLatin1String("import"))
         throw CliError(QStringLiteral("expected export or import, not '%1'").arg(action));
     QString seriesId;
-    const std::unique_ptr<TsysData> db = OpenSeriesDatabase(CliArgs(args.mid(1)), seriesId);
+    const std::unique_ptr<TCliDatabase> db = OpenSeriesDatabase(CliArgs(args.mid(1)), seriesId);
     if (action == QLatin1String("export")) {
         WriteStdout(ExportProfilesCsv(seriesId).toUtf8());
         return 0;

@@ -2,12 +2,13 @@
 #include "calc/SampleData.h"
 #include "calc/UNuvekClOpt.h"
 #include "data/BLL.h"
-#include "data/Schema.h"
+#include "data/DatabaseFile.h"
 #include "design/FrameTemplate.h"
 #include "design/FrameTemplateSeed.h"
 #include "support/CliRun.h"
 #include "support/MessageRecorder.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -216,11 +217,13 @@ TEST(SampleSeed, UnreadableTemplatesFailTheCreation)
     QTemporaryDir dir;
     CipherKeys other = DefaultCipherKeys();
     other.frameTemplateKey = QStringLiteral("another key");
-    TsysData data(dir.filePath(QStringLiteral("nuvekMC.mdb")), nullptr, [&](QSqlDatabase& db) {
+    const QString path = dir.filePath(QStringLiteral("nuvekMC.mdb"));
+    const QString error = CreateDatabaseFile(path, [&](QSqlDatabase& db) {
         const QString error = SeedBuiltinFrameTemplates(db, DefaultCipherKeys());
         return error.isEmpty() ? SeedSampleData(db, other) : error;
     });
-    EXPECT_FALSE(Schema::IsPresent(data.myCon()));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(SampleSeed, InitSeedsTheSampleUnlessAskedForAnEmptyDatabase)

@@ -255,14 +255,15 @@ TEST(WindoorDraw, LouverLinesAreThoseOnTheVisibleArea)
     } cases[] = {
         {BYH, 37, QRect(0, 100, 300, 100), true},
         {BYS, 37, QRect(121, 0, 60, 400), true},
-        {BYH, 0.5, QRect(0, 30, 300, 10), true},
-        {BYS, 0.2, QRect(0, 0, 64, 64), true},
+        {BYH, 2, QRect(0, 30, 300, 10), true},  // blades finer than a pixel
+        {BYS, 1, QRect(0, 0, 64, 64), true},
         {BYH, 37, QRect(400, 400, 10, 10), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " pitch " << c.pitch);
         TWindoor win = FramedWindow();
         AddGroup(win, c.type, 0, 0.5, {TXC{c.pitch, QStringLiteral("mb")}});
+        ASSERT_EQ(win.SS.size(), 1);
         ASSERT_FALSE(win.SS[0].Shans[0].MB.isEmpty());
         const TRecordingCanvas whole = DrawWindow(win, {.drawBZ = false});
         TRecordingCanvas part(c.area);
