@@ -27,7 +27,8 @@ const QString kList = QStringLiteral("1");
 
 enum { colName, colValue };
 
-// Enter in a value moves on to the value of the next row.
+// Enter in a value moves on to the value of the next row; while a value is
+// typed, the key reaches the grid after its editor and moving on commits it.
 class TEnterMovesDown : public QObject {
 public:
     explicit TEnterMovesDown(QTableWidget* grid) : QObject(grid), m_grid(grid) {}
@@ -71,7 +72,8 @@ TfrmFrmPrms::TfrmFrmPrms(QWidget* parent) : QDialog(parent)
     sgPrms->setObjectName(QStringLiteral("sgPrms"));
     sgPrms->setHorizontalHeaderLabels({QStringLiteral("参数"), QStringLiteral("值")});
     sgPrms->horizontalHeader()->setStretchLastSection(true);
-    sgPrms->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    sgPrms->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     sgPrms->installEventFilter(new TEnterMovesDown(sgPrms));
     sgPrms->setMinimumWidth(180);
 
