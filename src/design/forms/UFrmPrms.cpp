@@ -27,28 +27,36 @@ const QString kList = QStringLiteral("1");
 
 enum { colName, colValue };
 
-// Enter in a value moves on to the value of the next row; while a value is
-// typed, the key reaches the grid after its editor and moving on commits it.
-class TEnterMovesDown : public QObject {
+// The parameter grid: Enter on a value moves on to the value of the next
+// row. While a value is typed, the editor commits first and the move follows
+// its closing.
+class TParamGrid : public QTableWidget {
 public:
-    explicit TEnterMovesDown(QTableWidget* grid) : QObject(grid), m_grid(grid) {}
+    TParamGrid() : QTableWidget(0, 2)
+    {
+        connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                    if (hint == QAbstractItemDelegate::SubmitModelCache)
+                        MoveDown();
+                });
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        const int next = m_grid->currentRow() + 1;
-        if (next < m_grid->rowCount())
-            m_grid->setCurrentCell(next, colValue);
-        return true;
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && state() != EditingState)
+            MoveDown();
+        else
+            QTableWidget::keyPressEvent(event);
     }
 
 private:
-    QTableWidget* m_grid;
+    void MoveDown()
+    {
+        if (currentRow() + 1 < rowCount())
+            setCurrentCell(currentRow() + 1, colValue);
+    }
 };
 
 } // namespace
@@ -68,13 +76,12 @@ TfrmFrmPrms::TfrmFrmPrms(QWidget* parent) : QDialog(parent)
     imgFrame = new TCanvasPanel("imgFrame", QSize(200, 200));
     imgFrame->paint = [this](TCanvas& canvas) { frame.Draw(canvas, true, true); };
 
-    sgPrms = new QTableWidget(0, 2);
+    sgPrms = new TParamGrid;
     sgPrms->setObjectName(QStringLiteral("sgPrms"));
     sgPrms->setHorizontalHeaderLabels({QStringLiteral("参数"), QStringLiteral("值")});
     sgPrms->horizontalHeader()->setStretchLastSection(true);
     sgPrms->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    sgPrms->installEventFilter(new TEnterMovesDown(sgPrms));
     sgPrms->setMinimumWidth(180);
 
     barFa = new TSchemeBar;
