@@ -23,3 +23,9 @@ std::unique_ptr<QWidget> ShotWuJin();
 std::unique_ptr<QWidget> ShotWuJinAdd();
 std::unique_ptr<QWidget> ShotWjYladd();
 std::unique_ptr<QWidget> ShotWjFjCk();
+// The frame designer with a semicircular top drawn, its name dialog, the
+// template chooser with the built-in templates, the parameter form of the arch.
+std::unique_ptr<QWidget> ShotFramDesign();
+std::unique_ptr<QWidget> ShotFramName();
+std::unique_ptr<QWidget> ShotFramSel();
+std::unique_ptr<QWidget> ShotFrmPrms();

@@ -50,6 +50,10 @@ int main(int argc, char** argv)
         {"frmWuJinAdd", ShotWuJinAdd},
         {"frmWjYladd", ShotWjYladd},
         {"frmWjFjCk", ShotWjFjCk},
+        {"frmFramDesign", ShotFramDesign},
+        {"frmFramName", ShotFramName},
+        {"frmFramSel", ShotFramSel},
+        {"frmFrmPrms", ShotFrmPrms},
     };
     int failed = 0;
     for (const auto& shot : shots) {
