@@ -63,3 +63,11 @@ void FillAuxProfileRows(const QString& profileId, TGridRow& row)
         row.Children.append(child);
     }
 }
+
+bool HasUnsavedPicks(const SchemeGrid& shown, const SchemeGrid& stored)
+{
+    for (int r = 0; r < shown.RowCount(); ++r)
+        if (shown.Cell(r, SchemeGrid::ProfileId).trimmed() != stored.Cell(r, SchemeGrid::ProfileId).trimmed())
+            return true;
+    return false;
+}

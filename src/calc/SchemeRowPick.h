@@ -35,3 +35,8 @@ bool PickProfileRow(SchemeGrid& grid, int row, int button, const std::function<T
 // Replaces the children of a row by the auxiliary profiles the library lists
 // for `profileId`: code, name, "√" and id; none for an empty id.
 void FillAuxProfileRows(const QString& profileId, TGridRow& row);
+
+// True when a row shows another profile than the stored scheme `stored`
+// (the same list as loaded from the store) holds for it: a pick or a "×"
+// that was not saved yet, which the scheme's entry ids do not carry.
+bool HasUnsavedPicks(const SchemeGrid& shown, const SchemeGrid& stored);

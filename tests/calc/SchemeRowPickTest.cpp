@@ -114,3 +114,24 @@ TEST_F(SchemeRowPickTest, EveryRowGetsTheAuxiliaryProfilesOfItsProfile)
     EXPECT_TRUE(grid.Row(0).Expanded);
     EXPECT_EQ(grid.Row(0).Children[0].Cells[SchemeGrid::Mark], "√");
 }
+
+TEST_F(SchemeRowPickTest, UnsavedPicksAreRowsWhoseProfileDiffersFromTheStoredOne)
+{
+    const SchemeGrid stored = grid;
+    const struct {
+        const char* name;
+        std::function<void(SchemeGrid&)> edit;
+        bool unsaved;
+    } cases[] = {
+        {"as stored", [](SchemeGrid&) {}, false},
+        {"a new correction value only", [](SchemeGrid& g) { g.SetCell(0, SchemeGrid::Val, "3"); }, false},
+        {"an empty row filled", [](SchemeGrid& g) { g.SetCell(1, SchemeGrid::ProfileId, "1000"); }, true},
+        {"a stored row changed", [](SchemeGrid& g) { g.SetCell(2, SchemeGrid::ProfileId, "1000"); }, true},
+        {"a stored row marked none", [](SchemeGrid& g) { g.SetCell(0, SchemeGrid::ProfileId, ""); }, true},
+    };
+    for (const auto& c : cases) {
+        SchemeGrid shown = stored;
+        c.edit(shown);
+        EXPECT_EQ(HasUnsavedPicks(shown, stored), c.unsaved) << c.name;
+    }
+}

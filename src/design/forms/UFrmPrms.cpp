@@ -229,6 +229,14 @@ void TfrmFrmPrms::OkClicked()
         ShowInfo(QStringLiteral("数据输入有误，请检查！"));
         return;
     }
+    // The sides carry scheme entries: a pick not yet saved would be lost.
+    SchemeGrid stored(lstCl->Grid().Labels());
+    TClOpt().LoadFaCls(barFa->CurrentId(), kList, stored);
+    if (HasUnsavedPicks(lstCl->Grid(), stored)) {
+        if (!AskConfirm(QStringLiteral("方案尚未保存，是否保存后继续？")))
+            return;
+        RunCommand(TSchemeBar::SaveFa);
+    }
     // Nothing is handed back before every side has its profile.
     TXCS xcs;
     const SchemeGrid& grid = lstCl->Grid();

@@ -139,17 +139,19 @@ TEST_F(FrameParamFormTest, ConfirmingChecksSchemeValuesAndEverySideInThisOrder)
         EXPECT_TRUE(form->Xcs.isEmpty()) << c.name;
     }
 
-    // A profile picked for it is not yet part of the scheme ...
+    // A profile picked for it but not saved: the scheme is saved first, or
+    // nothing is handed back.
     Press(*form, 2, pbSame);
     t.messages.clear();
+    t.messages.answers = {false};
     Click(form.get(), "btnOK");
-    EXPECT_EQ(t.messages.all, QStringList{"当前第 3 个框没有选择材料！"});
-    // ... until the scheme is saved.
-    Trigger(form.get(), "actSaveFa");
-    EXPECT_EQ(Entries(*form), QStringList({"0:1000", "1:1000", "2:1000", "3:1000"}));
+    EXPECT_EQ(t.messages.all, QStringList{"方案尚未保存，是否保存后继续？"});
+    EXPECT_FALSE(form->isOk);
+    EXPECT_EQ(Entries(*form), QStringList({"0:1000", "1:1000", "3:1000"}));
     t.messages.clear();
     Click(form.get(), "btnOK");
-    EXPECT_TRUE(t.messages.all.isEmpty());
+    EXPECT_EQ(t.messages.all, QStringList{"方案尚未保存，是否保存后继续？"});
+    EXPECT_EQ(Entries(*form), QStringList({"0:1000", "1:1000", "2:1000", "3:1000"}));
     ASSERT_TRUE(form->isOk);
     TRegion outline = {MakeLine(0, 300, 0, 1500), MakeLine(0, 1500, 1200, 1500), MakeLine(1200, 1500, 1200, 300),
                        MakeLine(1200, 300, 600, 0), MakeLine(600, 0, 0, 300)};
@@ -157,6 +159,25 @@ TEST_F(FrameParamFormTest, ConfirmingChecksSchemeValuesAndEverySideInThisOrder)
     EXPECT_EQ(form->Region, outline);
     EXPECT_EQ(form->Xcs.size(), 4);
     EXPECT_EQ(form->Xcs[0].Width, MakeXC("1", "框料").Width);
+}
+
+TEST_F(FrameParamFormTest, AnotherProfileOnAStoredSideIsSavedBeforeItIsHandedOver)
+{
+    auto form = Form();
+    Press(*form, 0, pbChoose);
+    AddScheme(*form, "外框");
+    TypeAll(*form, {"600", "600", "300", "1200"});
+    const QStringList before = Column(*form, SchemeGrid::EntryId);
+    answer = {true, "1001", "K2", "宽外框", true, false};
+    Press(*form, 1, pbChoose);
+    t.messages.clear();
+    Click(form.get(), "btnOK");
+    EXPECT_EQ(t.messages.questions, QStringList{"方案尚未保存，是否保存后继续？"});
+    ASSERT_TRUE(form->isOk);
+    EXPECT_EQ(Entries(*form), QStringList({"0:1000", "1:1001", "2:1000", "3:1000"}));
+    // The entries keep their ids: windows built on them see the new profile.
+    EXPECT_EQ(Column(*form, SchemeGrid::EntryId), before);
+    EXPECT_EQ(form->Xcs[1].ID, before[1]);
 }
 
 TEST_F(FrameParamFormTest, ClosingWithoutConfirmingHandsBackNothing)
