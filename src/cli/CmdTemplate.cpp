@@ -7,7 +7,6 @@
 #include "design/FrameTemplate.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 

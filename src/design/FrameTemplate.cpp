@@ -5,7 +5,6 @@
 #include "storage/XmlElementTree.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
