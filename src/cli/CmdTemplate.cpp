@@ -7,7 +7,6 @@
 #include "storage/DocumentError.h"
 #include "storage/XmlElementTree.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -42,32 +41,6 @@ QString TemplateDocument(const CliArgs& a)
     return CheckedTemplate(DecodeFrameTemplate(rs.Value(0, 0), DeployedCipherKeys()), id);
 }
 
-struct TFit {
-    double s = 1;
-    double dx = 0;
-    double dy = 0;
-};
-
-// Scale and offsets that put the whole outline, arc bulges included, inside
-// the image with `margin` pixels to spare on every side.
-TFit FitTemplate(const QString& document, int size, int margin)
-{
-    const TRegion lines = ReadFrameTemplate(document, 1, 0, 0).Region();
-    if (lines.isEmpty())
-        return {};
-    QVector<TPointF> points;
-    for (const TLine& line : lines) {
-        points << line.P1 << line.P2;
-        if (line.Arc.H > 0 && GetArcMidPoint(line) != NoPoint)
-            points << GetArcMidPoint(line);
-    }
-    const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(), [](TPointF a, TPointF b) { return a.X < b.X; });
-    const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(), [](TPointF a, TPointF b) { return a.Y < b.Y; });
-    const double extent = std::max(maxX->X - minX->X, maxY->Y - minY->Y);
-    const double s = extent > 0 ? (size - 2 * margin) / extent : 1;
-    return {s, margin - minX->X * s, margin - minY->Y * s};
-}
-
 } // namespace
 
 int CmdTemplate(const QStringList& args)
@@ -86,7 +59,7 @@ int CmdRenderTemplate(const QStringList& args)
     const int size = ImageSizeOption(a, 2 * margin + 8);
     const QString out = a.required(QStringLiteral("out"));
     const QString document = TemplateDocument(a);
-    const TFit fit = FitTemplate(document, size, margin);
+    const TTemplateFit fit = FitFrameTemplate(document, size, margin);
     SavePngDrawing(out, size, [&](TCanvas& canvas) { DrawFrameTemplate(canvas, document, fit.s, fit.dx, fit.dy, notes); });
     return 0;
 }

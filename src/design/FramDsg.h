@@ -2,7 +2,9 @@
 #include "model/DataType.h"
 #include "model/Jihe.h"
 
+class SchemeGrid;
 class TCanvas;
+struct CipherKeys;
 
 // The outline of a frame template: straight lines and arcs without sizes,
 // in drawing order, in the pixels of the designer or preview it lives on,
@@ -30,6 +32,14 @@ public:
     // hasNote: end marks, closing lines and the size parameters in blue;
     // hasXh: the numbers of the frame sides in red.
     void Draw(TCanvas& canvas, bool hasNote, bool hasXh) const;
+
+    // Empties the profile list of a frame scheme and gives it one row per
+    // frame side: "框" n for a straight side, "弧" n for an arc, n from 1.
+    void SetClTb(SchemeGrid& grid) const;
+    // Stores the outline as a new template of shape group `_cateID` (1–4)
+    // named `_cateName`; shows "图库组件保存成功！" and returns true once it
+    // is stored.
+    bool SaveToDb(const QString& _cateID, const QString& _cateName, const CipherKeys& keys) const;
 
     // Heights "H0", "H1", … one per distinct Y ascending; widths "W0", … one
     // per distinct X ascending; arcs "弧高1", … one per arc, its height.

@@ -81,3 +81,24 @@ TFrame ReadFrameTemplate(const QString& document, double s, double dx, double dy
     }
     return TFrame(std::move(lines));
 }
+
+TTemplateFit FitFrameTemplate(const QString& document, int size, int margin)
+{
+    const TRegion lines = ReadFrameTemplate(document, 1, 0, 0).Region();
+    if (lines.isEmpty())
+        return {};
+    QVector<TPointF> points;
+    for (const TLine& line : lines) {
+        points << line.P1 << line.P2;
+        // Arcs of a template never exceed a semicircle: the apex is their far point.
+        if (line.Arc.H > 0 && GetArcMidPoint(line) != NoPoint)
+            points << GetArcMidPoint(line);
+    }
+    const auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(), [](TPointF a, TPointF b) { return a.X < b.X; });
+    const auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(), [](TPointF a, TPointF b) { return a.Y < b.Y; });
+    const double extent = std::max(maxX->X - minX->X, maxY->Y - minY->Y);
+    const double s = extent > 0 ? (size - 2 * margin) / extent : 1;
+    return {s, margin - minX->X * s, margin - minY->Y * s};
+}

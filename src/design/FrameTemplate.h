@@ -29,6 +29,16 @@ QString DecodeFrameTemplate(const QString& stored, const CipherKeys& keys);
 // without lines; anything else that is not a template throws DocumentError.
 TFrame ReadFrameTemplate(const QString& document, double s, double dx, double dy);
 
+// Scale and offsets that put a document's whole outline, arc bulges
+// included, into a square of `size` pixels with `margin` pixels to spare on
+// every side. An empty document gives scale 1 and no offsets.
+struct TTemplateFit {
+    double s = 1;
+    double dx = 0;
+    double dy = 0;
+};
+TTemplateFit FitFrameTemplate(const QString& document, int size, int margin);
+
 // Reads the document as above and draws it without side numbers.
 void DrawFrameTemplate(TCanvas& canvas, const QString& document, double s, double dx, double dy,
                        bool hasNote);

@@ -42,3 +42,9 @@ std::unique_ptr<QWidget> ShotOptXC();
 std::unique_ptr<QWidget> ShotOptBl();
 // The progress window a quarter through a run.
 std::unique_ptr<QWidget> ShotCulcControler();
+// The frame designer with a semicircular top drawn, its name dialog, the
+// template chooser with the built-in templates, the parameter form of the arch.
+std::unique_ptr<QWidget> ShotFramDesign();
+std::unique_ptr<QWidget> ShotFramName();
+std::unique_ptr<QWidget> ShotFramSel();
+std::unique_ptr<QWidget> ShotFrmPrms();

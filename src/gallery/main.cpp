@@ -62,6 +62,10 @@ int main(int argc, char** argv)
         {"frmOptXC", ShotOptXC},
         {"frmOptBl", ShotOptBl},
         {"frmCulcControler", ShotCulcControler},
+        {"frmFramDesign", ShotFramDesign},
+        {"frmFramName", ShotFramName},
+        {"frmFramSel", ShotFramSel},
+        {"frmFrmPrms", ShotFrmPrms},
     };
     int failed = 0;
     for (const auto& shot : shots) {

@@ -1,0 +1,73 @@
+#include "calc/SchemeRowPick.h"
+
+#include "data/UnitData.h"
+
+namespace {
+
+constexpr int kPickedCells[] = {SchemeGrid::Code, SchemeGrid::Name, SchemeGrid::Mark, SchemeGrid::ProfileId};
+
+void Put(SchemeGrid& grid, int row, const TPickedProfile& p)
+{
+    grid.SetCell(row, SchemeGrid::Code, p.Code);
+    grid.SetCell(row, SchemeGrid::Name, p.Name);
+    grid.SetCell(row, SchemeGrid::Mark, QStringLiteral("√"));
+    grid.SetCell(row, SchemeGrid::ProfileId, p.DbID);
+}
+
+} // namespace
+
+bool PickProfileRow(SchemeGrid& grid, int row, int button, const std::function<TPickedProfile()>& pick)
+{
+    if (row < 0 || row >= grid.RowCount())
+        return false;
+    if (button == pbSame) {
+        if (row == 0)
+            return false;
+        for (int cell : kPickedCells)
+            grid.SetCell(row, cell, grid.Cell(row - 1, cell));
+    } else {
+        const TPickedProfile p = pick();
+        if (!p.IsOk)
+            return false;
+        if (!p.HasMaterial) {
+            for (int cell : {SchemeGrid::Code, SchemeGrid::Name, SchemeGrid::ProfileId})
+                grid.SetCell(row, cell, QString());
+            grid.SetCell(row, SchemeGrid::Mark, QStringLiteral("×"));
+        } else {
+            const int last = p.AllSame ? grid.RowCount() - 1 : row;
+            for (int r = row; r <= last; ++r)
+                Put(grid, r, p);
+        }
+    }
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        FillAuxProfileRows(grid.Cell(r, SchemeGrid::ProfileId), grid.Row(r));
+        grid.Row(r).Expanded = true;
+    }
+    return true;
+}
+
+void FillAuxProfileRows(const QString& profileId, TGridRow& row)
+{
+    row.Children.clear();
+    if (profileId.trimmed().isEmpty())
+        return;
+    const TResultSet rs = SysData().OpenQuery(
+        QStringLiteral("SELECT xcID,xcCode,xcName FROM wdx_scm_xc WHERE parID=:id ORDER BY xcID"),
+        {{QStringLiteral("id"), profileId}});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        TGridRow child = TCellGrid::MakeRow();
+        child.Cells[SchemeGrid::Code] = rs.Value(r, QStringLiteral("xcCode"));
+        child.Cells[SchemeGrid::Name] = rs.Value(r, QStringLiteral("xcName"));
+        child.Cells[SchemeGrid::Mark] = QStringLiteral("√");
+        child.Cells[SchemeGrid::ProfileId] = rs.Value(r, QStringLiteral("xcID"));
+        row.Children.append(child);
+    }
+}
+
+bool HasUnsavedPicks(const SchemeGrid& shown, const SchemeGrid& stored)
+{
+    for (int r = 0; r < shown.RowCount(); ++r)
+        if (shown.Cell(r, SchemeGrid::ProfileId).trimmed() != stored.Cell(r, SchemeGrid::ProfileId).trimmed())
+            return true;
+    return false;
+}
