@@ -1,7 +1,7 @@
 #include "app/AppInfo.h"
 #include "app/AppStart.h"
 #include "app/UnitMain.h"
-#include "calc/SampleData.h"
+#include "design/SampleData.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "design/FrameTemplateSeed.h"

@@ -1,4 +1,4 @@
-#include "calc/SampleData.h"
+#include "design/SampleData.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "data/DatabaseFile.h"

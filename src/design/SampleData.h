@@ -5,7 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Writes the sample materials (SampleCatalog.h) into a database just created,
+// Writes the sample materials (calc/SampleCatalog.h) into a database just created,
 // after its frame templates: the supplier with its two series and their
 // profiles, glass kinds with stock sheets, hardware items and a hardware set,
 // and for both series a default scheme of every component kind (the frame

@@ -1,4 +1,4 @@
-#include "calc/SampleData.h"
+#include "design/SampleData.h"
 
 #include "calc/ComponentKinds.h"
 #include "calc/SampleCatalog.h"
