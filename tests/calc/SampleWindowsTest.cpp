@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -224,6 +225,190 @@ TEST_F(SampleWindows, EveryArrangementOfBothSeriesCalculatesWithKnownProfilesAnd
             }
         }
     }
+}
+
+// Saving through the command line, then reading the project tables back.
+class SaveWindowCli : public SampleWindows {
+protected:
+    void SetUp() override
+    {
+        SampleWindows::SetUp();
+        proID = QStringLiteral("p%1").arg(++projects);
+        data->SetCommonSql(QStringLiteral("INSERT INTO wdx_Project(proID,proName) VALUES(:proID,'示例工程')"));
+        data->SetCommonParam(QStringLiteral("proID"), proID);
+        ASSERT_TRUE(data->ExecCommon());
+        xlID = SeriesIds().value(1);
+        wins = WrapWindoor(Window(xlID, PKLT));
+        document = WinsToXml(wins);
+    }
+
+    CliRun Save(const QStringList& options, const QString& doc = {})
+    {
+        return Run(QStringList{QStringLiteral("save-window"), QStringLiteral("--project"), proID} + options,
+                   doc.isNull() ? document : doc);
+    }
+
+    // The result rows of a window without its id, in the order written.
+    static QVector<QStringList> Results(const QString& winID)
+    {
+        QVector<QStringList> rows;
+        for (const char* sql : {"SELECT 'cl',proID,clID,clCode,clName,length,clCount,Angl1,Angl2 FROM wdx_dsgn_ProCl",
+                                "SELECT 'bl',proID,blID,length,width,blCount,cateType,polPs,flag FROM wdx_dsgn_ProBls",
+                                "SELECT 'pj',proID,wjID,pjCount FROM wdx_dsgn_ProPJ"})
+            rows += Rows(QLatin1String(sql) + QStringLiteral(" WHERE winID=:w ORDER BY rowid"),
+                         {{QStringLiteral("w"), winID}});
+        return rows;
+    }
+
+    // What SaveWinResults writes for the document with hardware set `pjID`.
+    QVector<QStringList> Expected(const QString& pjID, const QString& count)
+    {
+        TWins copy = LoadWinsXml(document);
+        copy.f_pjID = pjID;
+        const QString reference = QStringLiteral("reference-") + proID;
+        EXPECT_TRUE(SaveWinResults(copy, proID, reference, count));
+        const QVector<QStringList> rows = Results(reference);
+        for (const char* table : {"wdx_dsgn_ProCl", "wdx_dsgn_ProBls", "wdx_dsgn_ProPJ"}) {
+            data->SetCommonSql(QStringLiteral("DELETE FROM %1 WHERE winID=:w").arg(QLatin1String(table)));
+            data->SetCommonParam(QStringLiteral("w"), reference);
+            EXPECT_TRUE(data->ExecCommon());
+        }
+        return rows;
+    }
+
+    QVector<QStringList> WindowRows()
+    {
+        return Rows(QStringLiteral("SELECT winID,chjID,xlID,xlName,winCode,winCount,Width,Height,BeiZhu "
+                                   "FROM wdx_dsgn_ProWins WHERE proID=:p ORDER BY winID"),
+                    {{QStringLiteral("p"), proID}});
+    }
+
+    static QString Printed(const CliRun& run) { return QString::fromUtf8(run.out).trimmed(); }
+
+    static int projects;
+    QString proID;
+    QString xlID;
+    TWins wins;
+    QString document;
+};
+
+int SaveWindowCli::projects = 0;
+
+TEST_F(SaveWindowCli, StoresTheWindowTypeWithTheRowsOfItsResults)
+{
+    const QString set = SampleHardwareSet();
+    const CliRun run = Save({QStringLiteral("--code"), QStringLiteral("C1"), QStringLiteral("--count"),
+                             QStringLiteral("3"), QStringLiteral("--set"), set, QStringLiteral("--remark"),
+                             QStringLiteral(" 客厅 ")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString winID = Printed(run);
+    EXPECT_EQ(winID.size(), 13);
+    EXPECT_TRUE(winID.endsWith(QLatin1Char('0')));
+
+    const QString supplier = Value(QStringLiteral("SELECT supID FROM wdx_scm_xclb WHERE cateID=:id"),
+                                   {{QStringLiteral("id"), xlID}});
+    const QString seriesName = Value(QStringLiteral("SELECT cateName FROM wdx_scm_xclb WHERE cateID=:id"),
+                                     {{QStringLiteral("id"), xlID}});
+    EXPECT_EQ(WindowRows(), (QVector<QStringList>{{winID, supplier, xlID, seriesName, "C1", "3", "2400", "1500",
+                                                   "客厅"}}));
+    const QVector<QStringList> results = Results(winID);
+    EXPECT_EQ(results, Expected(set, QStringLiteral("3")));
+    EXPECT_TRUE(std::any_of(results.begin(), results.end(), [](const QStringList& r) { return r[0] == "pj"; }))
+        << "the sample set's hardware";
+
+    // The stored document is the window with the chosen set.
+    const QString stored = Value(QStringLiteral("SELECT winPath FROM wdx_dsgn_ProWins WHERE winID=:w"),
+                                 {{QStringLiteral("w"), winID}});
+    TWins expected = wins;
+    expected.f_pjID = set;
+    EXPECT_TRUE(LoadWinsXml(AesDecryptHex(stored, DefaultCipherKeys().designKey)) == LoadWinsXml(WinsToXml(expected)));
+}
+
+TEST_F(SaveWindowCli, ResavingReplacesTheRowsAndKeepsTheSeries)
+{
+    const CliRun first = Save({QStringLiteral("--code"), QStringLiteral("C1"), QStringLiteral("--count"),
+                               QStringLiteral("2"), QStringLiteral("--set"), SampleHardwareSet()});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString winID = Printed(first);
+    const QVector<QStringList> before = WindowRows();
+
+    // The same window again under a new code and count, sent enciphered.
+    const QString cipher = SaveWinsXml(wins, DefaultCipherKeys());
+    for (int i = 0; i < 2; ++i) {
+        const CliRun again = Save({QStringLiteral("--win"), winID, QStringLiteral("--code"), QStringLiteral("C2"),
+                                   QStringLiteral("--count"), QStringLiteral("5"), QStringLiteral("--set"),
+                                   SampleHardwareSet()},
+                                  cipher);
+        ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(Printed(again), winID);
+    }
+    QStringList changed = before[0];
+    changed[4] = QStringLiteral("C2");
+    changed[5] = QStringLiteral("5");
+    changed[8] = QString();
+    EXPECT_EQ(WindowRows(), QVector<QStringList>{changed});
+    EXPECT_EQ(Results(winID), Expected(SampleHardwareSet(), QStringLiteral("5")));
+}
+
+TEST_F(SaveWindowCli, RefusedSavesStoreNothing)
+{
+    const CliRun stored = Save({QStringLiteral("--code"), QStringLiteral("C1"), QStringLiteral("--count"),
+                                QStringLiteral("2")});
+    ASSERT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+    const QString winID = Printed(stored);
+    const QVector<QStringList> windows = WindowRows();
+    const QVector<QStringList> results = Results(winID);
+
+    TWins noSeries = wins;
+    noSeries.f_wins.front()->f_XlID = QStringLiteral("4711");
+    const struct {
+        const char* name;
+        QStringList options;
+        QString doc;
+    } cases[] = {
+        {"unknown project", {"--code", "C", "--count", "1", "--project", "nobody"}, {}},
+        {"count not whole", {"--code", "C", "--count", "1.5"}, {}},
+        {"count missing", {"--code", "C"}, {}},
+        {"not a design document", {"--code", "C", "--count", "1"}, QStringLiteral("<wins>")},
+        {"unknown series", {"--code", "C", "--count", "1"}, WinsToXml(noSeries)},
+        {"window of no such id", {"--code", "C", "--count", "1", "--win", "2601010000000"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectOneLineFailure(Save(c.options, c.doc));
+        EXPECT_EQ(WindowRows(), windows);
+        EXPECT_EQ(Results(winID), results);
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM wdx_dsgn_ProWins WHERE proID='nobody'")), "0");
+    ExpectOneLineFailure(RunCli({QStringLiteral("save-window"), QStringLiteral("--db"), dir->filePath("none.mdb"),
+                                 QStringLiteral("--project"), proID, QStringLiteral("--code"), QStringLiteral("C"),
+                                 QStringLiteral("--count"), QStringLiteral("1")},
+                                document.toUtf8()));
+    EXPECT_FALSE(QFileInfo::exists(dir->filePath("none.mdb")));
+}
+
+TEST_F(SaveWindowCli, LibraryWindowsKeepTheirFrameTemplate)
+{
+    const CliRun run = Run({QStringLiteral("library-add"), QStringLiteral("--name"), QStringLiteral(" 示例窗 ")},
+                           document);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QVector<QStringList> rows = Rows(QStringLiteral("SELECT tkName,cateID,tkPath,wkPath FROM wdx_dsgn_TkWins "
+                                                          "WHERE tkID=:id"),
+                                           {{QStringLiteral("id"), Printed(run)}});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0], "示例窗");
+    EXPECT_EQ(rows[0][1], xlID);
+    EXPECT_TRUE(LoadWinsXml(AesDecryptHex(rows[0][2], DefaultCipherKeys().designKey)) == wins);
+    EXPECT_EQ(rows[0][3], Value(QStringLiteral("SELECT GJPath FROM wdx_dsgn_Tkdy WHERE GJID=1")));
+    EXPECT_FALSE(rows[0][3].isEmpty());
+
+    TWins noTemplate = wins;
+    noTemplate.f_wins.front()->f_wkID = QStringLiteral("999");
+    const QString count = Value(QStringLiteral("SELECT Count(*) FROM wdx_dsgn_TkWins"));
+    ExpectOneLineFailure(Run({QStringLiteral("library-add"), QStringLiteral("--name"), QStringLiteral("窗")},
+                             WinsToXml(noTemplate)));
+    ExpectOneLineFailure(Run({QStringLiteral("library-add"), QStringLiteral("--name"), QStringLiteral(" ")}, document));
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM wdx_dsgn_TkWins")), count);
 }
 
 } // namespace
