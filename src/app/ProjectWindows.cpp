@@ -1,5 +1,6 @@
 #include "app/ProjectWindows.h"
 
+#include "calc/WinStore.h"
 #include "data/UnitData.h"
 
 namespace {
@@ -20,8 +21,7 @@ bool DeleteByWinID(const QString& table, const QString& winID, bool mustExist)
 
 TResultSet OpenProjectWindows(const QString& proID)
 {
-    return SysData().OpenQuery(QStringLiteral("SELECT * FROM wdx_dsgn_ProWins WHERE proID=:proID"),
-                               {{QStringLiteral("proID"), proID}});
+    return OpenProjectWins(proID);
 }
 
 QString WindowCaption(const TResultSet& rows, int row)

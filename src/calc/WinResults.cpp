@@ -145,7 +145,7 @@ int HardwareComponentOf(TShanType type)
     return 0;
 }
 
-bool SaveWinResults(TWins& wins, const QString& proID, const QString& winID, const QString& winCount)
+bool WriteWinResults(TWins& wins, const QString& proID, const QString& winID, const QString& winCount)
 {
     bool whole = false;
     const qint64 count = winCount.trimmed().toLongLong(&whole);
@@ -158,14 +158,17 @@ bool SaveWinResults(TWins& wins, const QString& proID, const QString& winID, con
         rows.Window(*win, wins.f_pjID);
 
     TsysData& db = SysData();
-    return db.InTransaction([&] {
-        for (const TResultRow& row : rows.Rows()) {
-            db.SetCommonSql(*row.sql);
-            for (int i = 0; i < row.names.size(); ++i)
-                db.SetCommonParam(row.names[i], row.values[i]);
-            if (!db.ExecCommon())
-                return false;
-        }
-        return true;
-    });
+    for (const TResultRow& row : rows.Rows()) {
+        db.SetCommonSql(*row.sql);
+        for (int i = 0; i < row.names.size(); ++i)
+            db.SetCommonParam(row.names[i], row.values[i]);
+        if (!db.ExecCommon())
+            return false;
+    }
+    return true;
+}
+
+bool SaveWinResults(TWins& wins, const QString& proID, const QString& winID, const QString& winCount)
+{
+    return SysData().InTransaction([&] { return WriteWinResults(wins, proID, winID, winCount); });
 }

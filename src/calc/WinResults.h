@@ -20,3 +20,7 @@ constexpr int kFrameBarComponent = 1;
 // are written in one transaction of their own (so the caller must not hold
 // one open): false, and no row written, when any insert fails.
 bool SaveWinResults(TWins& wins, const QString& proID, const QString& winID, const QString& winCount);
+
+// The same rows written inside the caller's open transaction, so that they
+// commit or roll back together with the caller's other statements.
+bool WriteWinResults(TWins& wins, const QString& proID, const QString& winID, const QString& winCount);

@@ -20,3 +20,5 @@ int CmdCalc(const QStringList& args);
 int CmdBackup(const QStringList& args);
 int CmdRestore(const QStringList& args);
 int CmdOptimizeProject(const QStringList& args);
+int CmdSaveWindow(const QStringList& args);
+int CmdLibraryAdd(const QStringList& args);
