@@ -1,6 +1,6 @@
-#include "calc/SampleData.h"
 #include "calc/WinResults.h"
 #include "design/FrameTemplateSeed.h"
+#include "design/SampleData.h"
 #include "storage/AesCipher.h"
 #include "storage/CipherKeys.h"
 #include "storage/WinOpen.h"
