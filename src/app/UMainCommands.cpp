@@ -4,6 +4,8 @@
 #include "data/UnitData.h"
 
 #include <QAction>
+#include <QHash>
+#include <QKeySequence>
 
 namespace {
 
@@ -78,11 +80,24 @@ const QVector<TMainCommand>& MainCommands()
     return commands;
 }
 
+// The desktop's usual keys for the everyday commands.
+QKeySequence ShortcutOf(const QString& name)
+{
+    static const QHash<QString, QKeySequence> keys = {
+        {QStringLiteral("actNewPro"), QKeySequence::New},
+        {QStringLiteral("actOpenPro"), QKeySequence::Open},
+        {QStringLiteral("actDelWin"), QKeySequence(Qt::Key_Delete)},
+        {QStringLiteral("actAbout"), QKeySequence(Qt::Key_F1)},
+    };
+    return keys.value(name);
+}
+
 TMainActions::TMainActions(TfrmMain& owner) : m_owner(owner)
 {
     for (const TMainCommand& command : MainCommands()) {
         auto* action = new QAction(command.caption, &owner);
         action->setObjectName(command.name);
+        action->setShortcut(ShortcutOf(command.name));
         action->setEnabled(command.open != nullptr);
         QObject::connect(action, &QAction::triggered, &owner,
                          [this, c = &command, action] { Run(*c, action); });

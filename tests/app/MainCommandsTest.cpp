@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -224,6 +225,38 @@ TEST_F(MainCommandsTest, AboutShowsTheProduct)
     Child<QAction>(&w, "actAbout")->trigger();
     ASSERT_EQ(t.messages.infos.size(), 1);
     EXPECT_TRUE(t.messages.infos[0].contains(kAppTitle));
+}
+
+// Keys reach the commands through the main window, with their needs checked.
+TEST_F(MainCommandsTest, ShortcutsRunTheirCommands)
+{
+    TfrmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const struct {
+        QKeySequence keys;
+        const char* action;
+        const char* dialog; // caption of the form it opens, or empty
+        QString message;    // or the message it shows
+    } cases[] = {
+        {QKeySequence::New, "actNewPro", "新建工程", {}},
+        {QKeySequence::Open, "actOpenPro", "打开工程", {}},
+        {QKeySequence(Qt::Key_Delete), "actDelWin", "", kPickToDelete},
+        {QKeySequence(Qt::Key_F1), "actAbout", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        EXPECT_EQ(Child<QAction>(&w, c.action)->shortcut(), c.keys);
+        t.messages.clear();
+        QStringList captions;
+        ModalDriver driver([&](QDialog& d) { captions << d.windowTitle(); });
+        QTest::keySequence(&w, c.keys);
+        EXPECT_EQ(captions, QString(c.dialog).isEmpty() ? QStringList{} : QStringList{c.dialog});
+        if (!c.message.isEmpty())
+            EXPECT_EQ(t.messages.all, QStringList{c.message});
+        if (QLatin1String(c.action) == QLatin1String("actAbout"))
+            EXPECT_EQ(t.messages.infos.size(), 1);
+    }
 }
 
 TEST_F(MainCommandsTest, ViewStyleWithoutAProjectOnlyMovesTheTick)
