@@ -177,7 +177,9 @@ void TComponentDialog::showEvent(QShowEvent* event)
     m_loaded = true;
     Prepare();
     LoadFa();
-    LoadCls();
+    // Without a scheme the lists are still empty and the box keeps its start values.
+    if (!SchemeId().isEmpty())
+        LoadCls();
 }
 
 void TComponentDialog::LoadFa()
