@@ -58,6 +58,7 @@ TfrmTingAdd::TfrmTingAdd(TComponentSpec spec, QWidget* parent)
     : TComponentDialog(QStringLiteral("添加梃"), std::move(spec), parent)
 {
     Illustration()->hide();
+    resize(560, 260);
     RadioButton1 = new QRadioButton(QStringLiteral("普通梃"));
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setChecked(true);
@@ -100,6 +101,7 @@ TfrmPjl::TfrmPjl(QWidget* parent)
     : TComponentDialog(QStringLiteral("拼接料"), OneBar(kCouplingFlag, QStringLiteral("1"), false, false), parent)
 {
     Illustration()->hide();
+    resize(640, 260);
     txtSize = Edit("txtSize", QString());
     txtW = Edit("txtW", QStringLiteral("20"));
     auto* width = new QHBoxLayout;

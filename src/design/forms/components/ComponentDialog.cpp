@@ -155,6 +155,12 @@ QWidget* TComponentDialog::MakeBox()
     return box;
 }
 
+void TComponentDialog::SetIllustration(TShanType type)
+{
+    m_spec.illustration = type;
+    imgShow->update();
+}
+
 TSchemeGridView* TComponentDialog::Grid(int lbID) const
 {
     for (TSchemeGridView* view : m_grids)

@@ -112,6 +112,8 @@ protected:
     // The area beside the lists for the member's own controls.
     QVBoxLayout* Options() const { return m_options; }
     TCanvasPanel* Illustration() const { return imgShow; }
+    // The illustration follows the arrangement the user chooses.
+    void SetIllustration(TShanType type);
     TSchemeGridView* Grid(int lbID) const;
     const TComponentSpec& Spec() const { return m_spec; }
     QString SchemeId() const { return barFa->CurrentId(); }

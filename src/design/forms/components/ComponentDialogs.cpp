@@ -19,6 +19,13 @@
 
 namespace {
 
+// The openings of cbOpen in list order.
+const struct {
+    TShanType type;
+    const char* name;
+} kOpenings[] = {{LPK, "Left"}, {RPK, "Right"}, {TPK, "Top"}, {BPK, "Bottom"},
+                 {ZPK, "Middle"}, {LTPK, "LeftTop"}, {RTPK, "RightTop"}};
+
 const QString kDoorPanelNote = QStringLiteral("注释：此处不选择门板材料，系统自动使用玻璃。");
 
 TComponentTab FrameTab() { return {QStringLiteral("扇框"), "lstCl", lbSashFrame}; }
@@ -150,15 +157,14 @@ TfrmShanPk::TfrmShanPk(QWidget* parent) : TComponentDialog(QStringLiteral("平�
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("开启方向："), cbOpen);
     Options()->addLayout(form);
+    connect(cbOpen, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < int(std::size(kOpenings)))
+            SetIllustration(kOpenings[index].type);
+    });
 }
 
 bool TfrmShanPk::ReadArrangement(TShuX& shuX)
 {
-    static const struct {
-        TShanType type;
-        const char* name;
-    } kOpenings[] = {{LPK, "Left"}, {RPK, "Right"}, {TPK, "Top"},          {BPK, "Bottom"},
-                     {ZPK, "Middle"}, {LTPK, "LeftTop"}, {RTPK, "RightTop"}};
     const int index = cbOpen->currentIndex();
     if (index < 0 || index >= int(std::size(kOpenings))) {
         ShowInfo(QStringLiteral("请选择扇开启方向！"));
@@ -180,6 +186,7 @@ TfrmShPkT::TfrmShPkT(QWidget* parent)
     auto* sides = new QHBoxLayout;
     optLeft = Radio("optLeft", QStringLiteral("左开扇"), sides);
     optRight = Radio("optRight", QStringLiteral("右开扇"), sides);
+    connect(optRight, &QRadioButton::toggled, this, [this](bool on) { SetIllustration(on ? PKRT : PKLT); });
     Options()->addLayout(sides);
     txtBL = AddShareField(Options());
 }
@@ -251,6 +258,7 @@ TfrmShTl3::TfrmShTl3(QWidget* parent) : TComponentDialog(QStringLiteral("三推�
     optDf4 = Radio("optDf4", QStringLiteral("不等分"), layout);
     Radio("RadioButton1", QStringLiteral("三等分"), layout);
     optDf4->setChecked(true);
+    connect(optDf4, &QRadioButton::toggled, this, [this](bool on) { SetIllustration(on ? TL3 : TL3DF); });
     Options()->addWidget(group);
 }
 
@@ -287,6 +295,7 @@ TfrmBaiYe::TfrmBaiYe(QWidget* parent) : TComponentDialog(QStringLiteral("百页"
     optH = Radio("optH", QStringLiteral("横百叶"), kinds);
     Radio("optS", QStringLiteral("竖百叶"), kinds);
     optH->setChecked(true);
+    connect(optH, &QRadioButton::toggled, this, [this](bool on) { SetIllustration(on ? BYH : BYS); });
     Options()->addLayout(kinds);
 }
 
