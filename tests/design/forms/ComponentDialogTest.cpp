@@ -361,6 +361,34 @@ TEST_F(ComponentDialogTest, APickNotYetSavedIsSavedBeforeItIsHandedOver)
     EXPECT_EQ(dlg->clYt, TXCS({TXC{20, EntryIds(dlg.get(), 2).value(0)}, TXC{}, TXC{}, TXC{}}));
 }
 
+TEST_F(ComponentDialogTest, GlassAndSingleProfilePicksCountAsUnsavedToo)
+{
+    auto sash = Open<TfrmShPkLR>();
+    Fill(sash.get(), "lstCl", "K1");
+    AddScheme(sash.get(), "方案");
+    PickGlass(sash.get(), 4, "5mm白玻");
+    t.messages.clear();
+    Click(sash.get(), "btkOK");
+    EXPECT_EQ(t.messages.questions, QStringList{"方案尚未保存，是否保存后继续？"});
+    ASSERT_TRUE(sash->IsOk);
+    const QString rule = Rows("SELECT ID FROM wdx_cl_boli WHERE shuX=4").value(0);
+    EXPECT_FALSE(rule.isEmpty());
+    EXPECT_EQ(sash->faBl, (TFaBolis{{rule, "B", "1", ""}}));
+
+    // The blade handed over is the entry of the newly picked profile.
+    auto louver = Open<TfrmBaiYe>();
+    PickSingle(louver.get(), "M1");
+    AddScheme(louver.get(), "百叶");
+    PickSingle(louver.get(), "K2");
+    t.messages.clear();
+    Click(louver.get(), "btkOK");
+    EXPECT_EQ(t.messages.questions, QStringList{"方案尚未保存，是否保存后继续？"});
+    ASSERT_TRUE(louver->IsOk);
+    EXPECT_EQ(Rows("SELECT ID,clID FROM wdx_cl_sel WHERE lbID=4 AND tyID=:ty", {{"ty", Scheme(louver.get())}}),
+              QStringList{louver->clMb.value(0).ID + "|1001"});
+    EXPECT_EQ(louver->ShuX, (TShuX{BYH, 0}));
+}
+
 TEST_F(ComponentDialogTest, OwnControlsOfTheMembers)
 {
     // The shares of a two-panel sliding sash add up to 100.
@@ -431,4 +459,19 @@ TEST_F(ComponentDialogTest, FixedGlazingHasOneBeadRowPerRegionLine)
     ASSERT_EQ(dlg->clYt.size(), 5);
     EXPECT_EQ(dlg->clYt[3], (TXC{40, EntryIds(dlg.get(), 2).value(3)}));
     EXPECT_EQ(dlg->clYt[4], TXC{});
+}
+
+TEST_F(ComponentDialogTest, LouverAsksBeforeItsBoxIsCleared)
+{
+    auto dlg = Open<TfrmBaiYe>();
+    EXPECT_EQ(Text(dlg.get(), "txtWidth"), "100");
+    EXPECT_EQ(Text(dlg.get(), "txtVal"), "0");
+    PickSingle(dlg.get(), "M1");
+    t.messages.answers = {false, true};
+    Trigger(dlg.get(), "actClearCls");
+    EXPECT_EQ(Text(dlg.get(), "txtName"), "M1 - 门板");
+    Trigger(dlg.get(), "actClearCls");
+    EXPECT_EQ(t.messages.questions, QStringList({"确定要清空所有材料吗？", "确定要清空所有材料吗？"}));
+    for (const char* field : {"txtName", "txtID", "txtWidth", "txtVal"})
+        EXPECT_EQ(Text(dlg.get(), field), "") << field;
 }
