@@ -71,3 +71,16 @@ bool HasUnsavedPicks(const SchemeGrid& shown, const SchemeGrid& stored)
             return true;
     return false;
 }
+
+bool PickGlassRow(GlassGrid& grid, int row, const TPickedGlass& picked)
+{
+    if (!picked.IsOk || row < 0 || row >= grid.RowCount())
+        return false;
+    const QString zero = picked.HasGlass ? QStringLiteral("0") : QString();
+    grid.SetCell(row, GlassGrid::Name, picked.HasGlass ? picked.CateName : QString());
+    grid.SetCell(row, GlassGrid::Mark, picked.HasGlass ? QStringLiteral("√") : QString());
+    grid.SetCell(row, GlassGrid::CateId, picked.HasGlass ? picked.CateID : QString());
+    grid.SetCell(row, GlassGrid::WVal, zero);
+    grid.SetCell(row, GlassGrid::HVal, zero);
+    return true;
+}

@@ -40,3 +40,17 @@ void FillAuxProfileRows(const QString& profileId, TGridRow& row);
 // (the same list as loaded from the store) holds for it: a pick or a "×"
 // that was not saved yet, which the scheme's entry ids do not carry.
 bool HasUnsavedPicks(const SchemeGrid& shown, const SchemeGrid& stored);
+
+// What the glass picker hands back: a glass kind and its check box
+// ("有玻璃材料"). Not confirmed: IsOk false.
+struct TPickedGlass {
+    bool IsOk = false;
+    QString CateID;
+    QString CateName;
+    bool HasGlass = true;
+};
+
+// "选" of glass row `row`: the kind with "√" and the width and height values
+// restarted at 0, or an emptied row without glass. The rule id stays.
+// False when nothing changed.
+bool PickGlassRow(GlassGrid& grid, int row, const TPickedGlass& picked);

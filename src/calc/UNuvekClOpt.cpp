@@ -124,10 +124,12 @@ int RowAt(const QString& position, int rows)
     return ok && row >= 0 && row < rows ? row : -1;
 }
 
+// The single profile's auxiliary profiles are stored under its entry, so
+// that the cut list finds them as it does for the profiles of a list.
 bool InsertSingle(const SingleProfileBox& box, const QString& tyID, const QString& lbID)
 {
     const QString id = SysData().GetNextId(QStringLiteral("wdx_cl_sel"), QStringLiteral("ID"));
-    return Exec(QStringLiteral("INSERT INTO wdx_cl_sel(ID,tyID,clID,shxu,val,parID,lbID,clW) "
+    if (!Exec(QStringLiteral("INSERT INTO wdx_cl_sel(ID,tyID,clID,shxu,val,parID,lbID,clW) "
                                "VALUES(:ID,:tyID,:clID,:shxu,:val,:parID,:lbID,:clW)"),
                 {{QStringLiteral("ID"), id},
                  {QStringLiteral("tyID"), tyID},
@@ -136,7 +138,15 @@ bool InsertSingle(const SingleProfileBox& box, const QString& tyID, const QStrin
                  {QStringLiteral("val"), OrZero(box.txtVal)},
                  {QStringLiteral("parID"), QStringLiteral("-1")},
                  {QStringLiteral("lbID"), lbID},
-                 {QStringLiteral("clW"), OrZero(box.txtW)}});
+                 {QStringLiteral("clW"), OrZero(box.txtW)}}))
+        return false;
+    const TResultSet aux = SysData().OpenQuery(
+        QStringLiteral("SELECT xcID FROM wdx_scm_xc WHERE parID=:id ORDER BY xcID"),
+        {{QStringLiteral("id"), box.txtID.trimmed()}});
+    bool ok = true;
+    for (int j = 0; j < aux.RecordCount(); ++j)
+        ok = !InsertEntry(tyID, aux.Value(j, 0), j, QString(), id, lbID).isEmpty() && ok;
+    return ok;
 }
 
 bool InsertGlassRule(const TGridRow& row, int shuX, const QString& tyID)
@@ -313,7 +323,8 @@ void TClOpt::LoadGeTM(SingleProfileBox& box, const QString& _tyID, const QString
     const TResultSet rs = SysData().OpenQuery(
         QStringLiteral("SELECT wdx_cl_sel.clID,wdx_cl_sel.clW,wdx_cl_sel.val,wdx_scm_xc.xcCode,wdx_scm_xc.xcName "
                        "FROM wdx_cl_sel,wdx_scm_xc WHERE wdx_cl_sel.clID=wdx_scm_xc.xcID "
-                       "AND wdx_cl_sel.tyID=:tyID AND wdx_cl_sel.lbID=:lbID ORDER BY wdx_cl_sel.ID"),
+                       "AND wdx_cl_sel.tyID=:tyID AND wdx_cl_sel.lbID=:lbID AND wdx_cl_sel.parID=-1 "
+                       "ORDER BY wdx_cl_sel.ID"),
         {{QStringLiteral("tyID"), _tyID}, {QStringLiteral("lbID"), _lbID}});
     if (rs.IsEmpty()) {
         box = {QString(), QString(), QStringLiteral("0"), QStringLiteral("0")};
@@ -328,7 +339,7 @@ void TClOpt::LoadGeTM(SingleProfileBox& box, const QString& _tyID, const QString
 void TClOpt::SaveTM(const SingleProfileBox& box, const QString& _tyID, const QString& _lbID)
 {
     if (!_tyID.trimmed().isEmpty() && !box.txtID.trimmed().isEmpty())
-        InsertSingle(box, _tyID, _lbID);
+        SysData().InTransaction([&] { return InsertSingle(box, _tyID, _lbID); });
 }
 
 void TClOpt::SaveTMVal(const SingleProfileBox& box, const QString& _tyID, const QString& _lbID)

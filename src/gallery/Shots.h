@@ -48,3 +48,20 @@ std::unique_ptr<QWidget> ShotFramDesign();
 std::unique_ptr<QWidget> ShotFramName();
 std::unique_ptr<QWidget> ShotFramSel();
 std::unique_ptr<QWidget> ShotFrmPrms();
+// The component dialogs with a default scheme of the first series: fixed
+// glazing of a gable region, the sashes, sliding sashes and louvers; the
+// mullion, coupling-bar and size dialogs.
+std::unique_ptr<QWidget> ShotShGud();
+std::unique_ptr<QWidget> ShotShanPk();
+std::unique_ptr<QWidget> ShotShPkT();
+std::unique_ptr<QWidget> ShotShPk2T();
+std::unique_ptr<QWidget> ShotShPkLR();
+std::unique_ptr<QWidget> ShotShTL2();
+std::unique_ptr<QWidget> ShotShTl3();
+std::unique_ptr<QWidget> ShotShanTL4();
+std::unique_ptr<QWidget> ShotShTLTb();
+std::unique_ptr<QWidget> ShotBaiYe();
+std::unique_ptr<QWidget> ShotTingAdd();
+std::unique_ptr<QWidget> ShotTingAddX();
+std::unique_ptr<QWidget> ShotPjl();
+std::unique_ptr<QWidget> ShotSizeEdit();

@@ -66,6 +66,20 @@ int main(int argc, char** argv)
         {"frmFramName", ShotFramName},
         {"frmFramSel", ShotFramSel},
         {"frmFrmPrms", ShotFrmPrms},
+        {"frmShGud", ShotShGud},
+        {"frmShanPk", ShotShanPk},
+        {"frmShPkT", ShotShPkT},
+        {"frmShPk2T", ShotShPk2T},
+        {"frmShPkLR", ShotShPkLR},
+        {"frmShTL2", ShotShTL2},
+        {"frmShTl3", ShotShTl3},
+        {"frmShanTL4", ShotShanTL4},
+        {"frmShTLTb", ShotShTLTb},
+        {"frmBaiYe", ShotBaiYe},
+        {"frmTingAdd", ShotTingAdd},
+        {"frmTingAddX", ShotTingAddX},
+        {"frmPjl", ShotPjl},
+        {"frmSizeEdit", ShotSizeEdit},
     };
     int failed = 0;
     for (const auto& shot : shots) {

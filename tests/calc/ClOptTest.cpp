@@ -362,6 +362,27 @@ TEST_F(ClOptTest, SingleProfileBox)
     EXPECT_EQ(box, SingleProfileBox{});
 }
 
+// The cut list looks auxiliary profiles up under the entry, as for the lists.
+TEST_F(ClOptTest, SingleProfileEntryCarriesTheAuxiliaryProfiles)
+{
+    const QString id = opt.AddFa(QStringLiteral("门板"), "1", "4", "7");
+    opt.SaveTM({"1000", "", "90", "1.5"}, id, "4");
+    EXPECT_EQ(Entries(id, "4"), (QStringList{"0:1000:1.5:-", "0:1003:0:0", "1:1004:0:0"}));
+    SingleProfileBox box;
+    opt.LoadGeTM(box, id, "4");
+    EXPECT_EQ(box, (SingleProfileBox{"1000", "K1-扇框", "90", "1.5"}));
+
+    opt.SaveTMVal({"1002", "", "80", "0"}, id, "4");
+    EXPECT_EQ(Entries(id, "4"), QStringList{"0:1002:0:-"});
+
+    // An auxiliary entry that cannot be stored leaves the scheme as it was.
+    FailInserts("wdx_cl_sel", "NEW.clID=1004");
+    opt.SaveTMVal({"1000", "", "80", "0"}, id, "4");
+    EXPECT_EQ(Entries(id, "4"), QStringList{"0:1002:0:-"});
+    opt.SaveTM({"1000", "", "80", "0"}, id, "4");
+    EXPECT_EQ(Entries(id, "4"), QStringList{"0:1002:0:-"});
+}
+
 TEST_F(ClOptTest, GlassRulesByRowPosition)
 {
     const QString id = opt.AddFa(QStringLiteral("推拉"), "1", "7", "7");
