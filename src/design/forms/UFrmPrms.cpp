@@ -7,6 +7,7 @@
 #include "data/forms/UiHelpers.h"
 #include "design/FrameTemplate.h"
 #include "design/forms/CanvasPanel.h"
+#include "design/forms/Pickers.h"
 #include "design/forms/TemplateKeys.h"
 
 #include <QFormLayout>
@@ -63,6 +64,7 @@ private:
 
 TfrmFrmPrms::TfrmFrmPrms(QWidget* parent) : QDialog(parent)
 {
+    pickProfile = [this](const QString& xlID, const QString& role) { return AskProfile(this, xlID, role); };
     setWindowTitle(QStringLiteral("外框参数设置"));
 
     txtW = new QLineEdit(QStringLiteral("1500"));

@@ -25,7 +25,8 @@ public:
     QString gjID;
     QLineEdit* txtW;
     QLineEdit* txtH;
-    // Answers "选" of a frame side: the picker for a series and role.
+    // Answers "选" of a frame side: the profile picker for a series and role
+    // unless the caller sets another.
     TProfilePicker pickProfile;
 
     // Results.

@@ -1,5 +1,6 @@
 #include "FrameFormsFixture.h"
 #include "design/FrameTemplate.h"
+#include "library/profile/UClSel.h"
 
 #include <QMenu>
 #include <ostream>
@@ -178,6 +179,27 @@ TEST_F(FrameParamFormTest, AnotherProfileOnAStoredSideIsSavedBeforeItIsHandedOve
     // The entries keep their ids: windows built on them see the new profile.
     EXPECT_EQ(Column(*form, SchemeGrid::EntryId), before);
     EXPECT_EQ(form->Xcs[1].ID, before[1]);
+}
+
+// Without a picker of its own the form asks the profile picker for the
+// template's series and the frame role.
+TEST_F(FrameParamFormTest, ChooseOpensTheProfilePickerOfTheSeries)
+{
+    auto form = ParamForm(gjID, "1200", "1500");
+    QString series, role;
+    ModalDriver driver([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "选择材料");
+        const auto* picker = qobject_cast<TfrmClSel*>(&d);
+        ASSERT_TRUE(picker);
+        series = picker->xlID;
+        role = picker->cateID;
+        d.reject();
+    });
+    Press(*form, 0, pbChoose);
+    EXPECT_EQ(driver.opened, 1);
+    EXPECT_EQ(series, "7");
+    EXPECT_EQ(role, "框料");
+    EXPECT_EQ(Column(*form, SchemeGrid::Code)[0], "");
 }
 
 TEST_F(FrameParamFormTest, ClosingWithoutConfirmingHandsBackNothing)

@@ -10,8 +10,7 @@
 #include "data/forms/UiHelpers.h"
 #include "design/ArrangementSketch.h"
 #include "design/forms/CanvasPanel.h"
-#include "library/glass/UBoliSel.h"
-#include "library/profile/UClSel.h"
+#include "design/forms/Pickers.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,24 +23,6 @@
 namespace {
 
 const QString kSingleList = QString::number(lbSingle);
-
-TPickedProfile AskProfile(QWidget* parent, const QString& xlID, const QString& role)
-{
-    TfrmClSel dlg(parent);
-    dlg.xlID = xlID;
-    dlg.cateID = role;
-    if (ShowModal(dlg) != QDialog::Accepted || !dlg.IsOk)
-        return {};
-    return {true, dlg.DbID, dlg.Code, dlg.Name, dlg.HasMaterial(), dlg.AllSame()};
-}
-
-TPickedGlass AskGlass(QWidget* parent)
-{
-    TfrmBoliSel dlg(parent);
-    if (ShowModal(dlg) != QDialog::Accepted || !dlg.IsOk)
-        return {};
-    return {true, dlg.CateID(), dlg.CateName(), dlg.HasYt()};
-}
 
 QLineEdit* MakeEdit(const char* name, const QString& text = {})
 {
