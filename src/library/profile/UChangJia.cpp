@@ -4,7 +4,7 @@
 #include "data/LibraryStore.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
-#include "library/LibraryEditDialog.h"
+#include "library/common/RecordDialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +14,16 @@
 
 namespace {
 
-const QString kNameRequired = QStringLiteral("请输入名称！");
+const QString kName = QStringLiteral("shortName");
+
+TRecordField NameField(const QString& text = {})
+{
+    return {.name = "txtName",
+            .column = kName,
+            .label = QStringLiteral("厂家名称："),
+            .required = QStringLiteral("请输入名称！"),
+            .initial = text};
+}
 
 } // namespace
 
@@ -79,11 +88,10 @@ void TfrmChangJia::Changed()
 
 void TfrmChangJia::AddSupplier()
 {
-    TOneField field(QStringLiteral("添加厂家"), QStringLiteral("厂家名称："));
-    field.requiredMessage = kNameRequired;
-    field.successText = QStringLiteral("添加成功！");
-    TfrmOneField dlg(field, [](const QString& name) { return InsertSupplier(name); }, this);
-    if (ShowLibraryModal(dlg) == QDialog::Accepted)
+    TRecordDialog dlg(
+        QStringLiteral("添加厂家"), {NameField()}, [](const TRecord& r) { return InsertSupplier(r.value(kName)); },
+        {.successText = QStringLiteral("添加成功！")}, this);
+    if (RunRecordDialog(dlg))
         Changed();
 }
 
@@ -94,11 +102,11 @@ void TfrmChangJia::EditSupplier()
         ShowInfo(QStringLiteral("请选择要修改的记录！"));
         return;
     }
-    TOneField field(QStringLiteral("编辑厂家"), QStringLiteral("厂家名称："), "txtName", CurrentName());
-    field.requiredMessage = kNameRequired;
-    field.successText = QStringLiteral("修改成功！");
-    TfrmOneField dlg(field, [id](const QString& name) { return UpdateSupplier(id, name); }, this);
-    if (ShowLibraryModal(dlg) == QDialog::Accepted)
+    TRecordDialog dlg(
+        QStringLiteral("编辑厂家"), {NameField(CurrentName())},
+        [id](const TRecord& r) { return UpdateSupplier(id, r.value(kName)); },
+        {.successText = QStringLiteral("修改成功！")}, this);
+    if (RunRecordDialog(dlg))
         Changed();
 }
 
