@@ -59,6 +59,12 @@ public:
     void SetValues(const TRecord& record);
     // Carries a value the fields do not show (the id of an edited row).
     void Keep(const QString& column, const QString& value) { m_kept.insert(column, value); }
+    // Fills the fields from a stored row and keeps its id, for an update.
+    void SetRow(const TRecord& row, const QString& idColumn)
+    {
+        SetValues(row);
+        Keep(idColumn, row.value(idColumn));
+    }
 
     // A record was stored since the dialog opened.
     bool isOk = false;

@@ -123,8 +123,7 @@ void TfrmBoli::EditKind()
         return;
     }
     TRecordDialog dlg(QStringLiteral("修改"), GlassKindFields(), UpdateGlassKind, {.page = QStringLiteral("类别名称")}, this);
-    dlg.SetValues(grdCate->CurrentFields());
-    dlg.Keep(QStringLiteral("cateID"), grdCate->CurrentValue(QStringLiteral("cateID")));
+    dlg.SetRow(grdCate->CurrentFields(), QStringLiteral("cateID"));
     if (RunRecordDialog(dlg))
         LoadKinds(grdCate->CurrentRecord());
 }
@@ -168,8 +167,7 @@ void TfrmBoli::EditSheet()
         return;
     }
     TRecordDialog dlg(QStringLiteral("修改"), GlassSheetFields(), UpdateGlassSheet, {}, this);
-    dlg.SetValues(grdBoli->CurrentFields());
-    dlg.Keep(QStringLiteral("blID"), grdBoli->CurrentValue(QStringLiteral("blID")));
+    dlg.SetRow(grdBoli->CurrentFields(), QStringLiteral("blID"));
     if (RunRecordDialog(dlg))
         LoadSheets(grdBoli->CurrentRecord());
 }

@@ -5,11 +5,10 @@
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "library/common/RecordDialog.h"
+#include "library/common/RecordGrid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,13 +35,7 @@ TfrmChangJia::TfrmChangJia(QWidget* parent) : QDialog(parent)
     auto* btnDel = AddButton(toolbar, "btnDel", QStringLiteral("删除"));
     toolbar->addStretch(1);
 
-    grdSup = new QTableWidget(0, 1);
-    grdSup->setObjectName(QStringLiteral("grdSup"));
-    grdSup->setHorizontalHeaderLabels({QStringLiteral("厂家名称")});
-    grdSup->horizontalHeader()->setStretchLastSection(true);
-    grdSup->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSup->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdSup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdSup = new TRecordGrid("grdSup", {{"shortName", QStringLiteral("厂家名称"), 300}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
@@ -55,30 +48,11 @@ TfrmChangJia::TfrmChangJia(QWidget* parent) : QDialog(parent)
     LoadGrid();
 }
 
-void TfrmChangJia::LoadGrid()
-{
-    const TResultSet rs = OpenSupplierList();
-    grdSup->setRowCount(rs.RecordCount());
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        auto* item = new QTableWidgetItem(rs.Value(r, QStringLiteral("shortName")));
-        item->setData(Qt::UserRole, rs.Value(r, QStringLiteral("supID")));
-        grdSup->setItem(r, 0, item);
-    }
-    if (rs.RecordCount() > 0)
-        grdSup->setCurrentCell(0, 0);
-}
+void TfrmChangJia::LoadGrid() { grdSup->ShowRows(OpenSupplierList()); }
 
-QString TfrmChangJia::CurrentId() const
-{
-    const QTableWidgetItem* item = grdSup->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
-}
+QString TfrmChangJia::CurrentId() const { return grdSup->CurrentValue(QStringLiteral("supID")); }
 
-QString TfrmChangJia::CurrentName() const
-{
-    const QTableWidgetItem* item = grdSup->currentItem();
-    return item ? item->text() : QString();
-}
+QString TfrmChangJia::CurrentName() const { return grdSup->CurrentValue(kName); }
 
 void TfrmChangJia::Changed()
 {
