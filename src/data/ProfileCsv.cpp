@@ -1,9 +1,9 @@
 #include "data/ProfileCsv.h"
 
 #include "data/CommonCommand.h"
-#include "data/UnitData.h"
 #include "data/CsvText.h"
 #include "data/ProfileStore.h"
+#include "data/UnitData.h"
 
 #include <QHash>
 
@@ -103,12 +103,12 @@ QHash<QString, QString> ExistingMainIds(const QString& seriesId)
 bool InsertWithId(const TProfile& p, const QString& seriesId)
 {
     return ExecBound(
-            QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
-                           "chVal,zcMin,zcChVal,price,fcSl) VALUES(:xcID,:xcCode,:xcName,:length,:mizh,:xlID,"
-                           ":color,:bihou,:parID,:xcCate,:chVal,:zcMin,'0',:price,:fcSl)"),
-            {{"xcID", p.xcID}, {"xcCode", p.xcCode}, {"xcName", p.xcName}, {"length", p.length},
-             {"mizh", p.mizh}, {"xlID", seriesId}, {"color", p.color}, {"bihou", p.bihou}, {"parID", p.parID},
-             {"xcCate", p.xcCate}, {"chVal", p.chVal}, {"zcMin", p.zcMin}, {"price", p.price}, {"fcSl", p.fcSl}});
+        QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
+                       "chVal,zcMin,zcChVal,price,fcSl) VALUES(:xcID,:xcCode,:xcName,:length,:mizh,:xlID,"
+                       ":color,:bihou,:parID,:xcCate,:chVal,:zcMin,'0',:price,:fcSl)"),
+        {{"xcID", p.xcID}, {"xcCode", p.xcCode}, {"xcName", p.xcName}, {"length", p.length},
+         {"mizh", p.mizh}, {"xlID", seriesId}, {"color", p.color}, {"bihou", p.bihou}, {"parID", p.parID},
+         {"xcCate", p.xcCate}, {"chVal", p.chVal}, {"zcMin", p.zcMin}, {"price", p.price}, {"fcSl", p.fcSl}});
 }
 
 } // namespace

@@ -42,14 +42,14 @@ TProfileUses Uses(const QString& profiles, const TCommonParams& params)
 {
     TProfileUses uses;
     uses.schemes = QueryTexts(QStringLiteral("SELECT t.tyNM FROM wdx_cl_sel s, wdx_cl_selType t, wdx_scm_xc x "
-                                        "WHERE s.tyID=t.tyID AND s.clID=x.xcID AND %1 ORDER BY t.tyNM")
-                             .arg(profiles),
-                         params);
+                                             "WHERE s.tyID=t.tyID AND s.clID=x.xcID AND %1 ORDER BY t.tyNM")
+                                  .arg(profiles),
+                              params);
     uses.projects = QueryTexts(QStringLiteral("SELECT p.proName FROM wdx_Project p, wdx_dsgn_ProCl c, wdx_cl_sel s, "
-                                         "wdx_scm_xc x WHERE c.proID=p.proID AND c.clID=s.ID AND s.clID=x.xcID "
-                                         "AND %1 ORDER BY p.proName")
-                              .arg(profiles),
-                          params);
+                                              "wdx_scm_xc x WHERE c.proID=p.proID AND c.clID=s.ID AND s.clID=x.xcID "
+                                              "AND %1 ORDER BY p.proName")
+                                   .arg(profiles),
+                               params);
     return uses;
 }
 
@@ -102,15 +102,17 @@ bool UpdateProfile(const TProfile& p)
                          {"color", p.color},   {"bihou", p.bihou},   {"price", p.price},   {"xcID", p.xcID}};
     if (!p.IsAux()) {
         params.insert(QStringLiteral("zcMin"), QStringLiteral("0"));
-        return ExecBound(QStringLiteral("UPDATE wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
-                                   "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price WHERE xcID=:xcID"),
-                    params);
+        return ExecBound(
+            QStringLiteral("UPDATE wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
+                           "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price WHERE xcID=:xcID"),
+            params);
     }
     params.insert(QStringLiteral("zcMin"), p.zcMin);
     params.insert(QStringLiteral("fcSl"), p.fcSl);
-    return ExecBound(QStringLiteral("update wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
-                               "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price,fcSl=:fcSl WHERE xcID=:xcID"),
-                params);
+    return ExecBound(
+        QStringLiteral("update wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
+                       "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price,fcSl=:fcSl WHERE xcID=:xcID"),
+        params);
 }
 
 bool DeleteProfile(const QString& profileId)
@@ -122,10 +124,11 @@ bool CopyProfile(const QString& profileId)
 {
     // The offset is above every existing id, so source id + offset is free.
     const QString offset = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID"));
-    return ExecBound(QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
-                               "zcMin,zcChVal,price,fcSl) SELECT xcID+:n,xcCode,xcName,length,mizh,xlID,color,bihou,"
-                               "parID,xcCate,zcMin,zcChVal,price,fcSl FROM wdx_scm_xc WHERE xcID=:xcID"),
-                {{"n", offset}, {"xcID", profileId}});
+    return ExecBound(
+        QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
+                       "zcMin,zcChVal,price,fcSl) SELECT xcID+:n,xcCode,xcName,length,mizh,xlID,color,bihou,"
+                       "parID,xcCate,zcMin,zcChVal,price,fcSl FROM wdx_scm_xc WHERE xcID=:xcID"),
+        {{"n", offset}, {"xcID", profileId}});
 }
 
 bool CopySeriesProfiles(const QString& fromSeries, const QString& toSeries)
@@ -133,25 +136,26 @@ bool CopySeriesProfiles(const QString& fromSeries, const QString& toSeries)
     const QString offset = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID"));
     // An auxiliary profile whose main profile is not in the series keeps its
     // parent: shifting it would point at an id a later profile may receive.
-    return ExecBound(QStringLiteral(
-                    "INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,zcMin,price,fcSl) "
-                    "SELECT xcID+:n,xcCode,xcName,length,mizh,:target,color,bihou,"
-                    "CASE WHEN parID=0 THEN parID "
-                    "WHEN parID IN (SELECT xcID FROM wdx_scm_xc WHERE xlID=:source) THEN parID+:n ELSE parID END,"
-                    "zcMin,price,fcsl FROM wdx_scm_xc WHERE xlID=:source"),
-                {{"n", offset}, {"target", toSeries}, {"source", fromSeries}});
+    return ExecBound(
+        QStringLiteral(
+            "INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,zcMin,price,fcSl) "
+            "SELECT xcID+:n,xcCode,xcName,length,mizh,:target,color,bihou,"
+            "CASE WHEN parID=0 THEN parID "
+            "WHEN parID IN (SELECT xcID FROM wdx_scm_xc WHERE xlID=:source) THEN parID+:n ELSE parID END,"
+            "zcMin,price,fcsl FROM wdx_scm_xc WHERE xlID=:source"),
+        {{"n", offset}, {"target", toSeries}, {"source", fromSeries}});
 }
 
 bool SetSeriesPrice(const QString& seriesId, const QString& price)
 {
     return ExecBound(QStringLiteral("UPDATE wdx_scm_xc SET price=:price WHERE xlID=:xlID"),
-                {{"price", price}, {"xlID", seriesId}});
+                     {{"price", price}, {"xlID", seriesId}});
 }
 
 bool SetSeriesColor(const QString& seriesId, const QString& color)
 {
     return ExecBound(QStringLiteral("UPDATE wdx_scm_xc SET color=:color WHERE xlID=:xlID"),
-                {{"color", color}, {"xlID", seriesId}});
+                     {{"color", color}, {"xlID", seriesId}});
 }
 
 bool DeleteSeriesProfiles(const QString& seriesId)

@@ -9,8 +9,13 @@ namespace {
 QVector<TRecordField> Fields()
 {
     return {
-        {.name = "txtMain", .label = QStringLiteral("主材："), .initial = QStringLiteral("KF60"), .kind = TFieldKind::Shown},
-        {.name = "txtName", .column = QStringLiteral("name"), .label = QStringLiteral("名称："),
+        {.name = "txtMain",
+         .label = QStringLiteral("主材："),
+         .initial = QStringLiteral("KF60"),
+         .kind = TFieldKind::Shown},
+        {.name = "txtName",
+         .column = QStringLiteral("name"),
+         .label = QStringLiteral("名称："),
          .required = QStringLiteral("请输入名称！")},
         {.name = "txtQty", .column = QStringLiteral("qty"), .label = QStringLiteral("数量："), .numeric = true},
         {.name = "cbKind",

@@ -111,7 +111,8 @@ void TfrmBoli::LoadSheets(int current)
 
 void TfrmBoli::AddKind()
 {
-    TRecordDialog dlg(QStringLiteral("新增类别"), GlassKindFields(), InsertGlassKind, {.page = QStringLiteral("类别名称")}, this);
+    TRecordDialog dlg(QStringLiteral("新增类别"), GlassKindFields(), InsertGlassKind, {.page = QStringLiteral("类别名称")},
+                      this);
     if (RunRecordDialog(dlg))
         LoadKinds(grdCate->rowCount());
 }
@@ -122,7 +123,8 @@ void TfrmBoli::EditKind()
         ShowInfo(QStringLiteral("请选择要修改记录！"));
         return;
     }
-    TRecordDialog dlg(QStringLiteral("修改"), GlassKindFields(), UpdateGlassKind, {.page = QStringLiteral("类别名称")}, this);
+    TRecordDialog dlg(QStringLiteral("修改"), GlassKindFields(), UpdateGlassKind, {.page = QStringLiteral("类别名称")},
+                      this);
     dlg.SetRow(grdCate->CurrentFields(), QStringLiteral("cateID"));
     if (RunRecordDialog(dlg))
         LoadKinds(grdCate->CurrentRecord());
