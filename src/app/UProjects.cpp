@@ -1,7 +1,6 @@
 #include "app/UProjects.h"
 
 #include "app/ProjectStore.h"
-#include "app/UModal.h"
 #include "app/UProEdit.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"

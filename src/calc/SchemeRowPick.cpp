@@ -1,6 +1,6 @@
 #include "calc/SchemeRowPick.h"
 
-#include "data/UnitData.h"
+#include "data/BLL.h"
 
 namespace {
 
@@ -13,6 +13,24 @@ void Put(SchemeGrid& grid, int row, const TPickedProfile& p)
     grid.SetCell(row, SchemeGrid::Mark, QStringLiteral("√"));
     grid.SetCell(row, SchemeGrid::ProfileId, p.DbID);
 }
+
+// A scheme row seen as a lookup's tree node: the node's columns are the
+// row's cells.
+class TGridRowNode : public ITreeNode {
+public:
+    explicit TGridRowNode(TGridRow& row) : m_row(row) {}
+    void DeleteChildren() override { m_row.Children.clear(); }
+    void AddChild(const QStringList& columns) override
+    {
+        TGridRow child = TCellGrid::MakeRow();
+        for (int c = 0; c < columns.size() && c < TCellGrid::CellCount; ++c)
+            child.Cells[c] = columns[c];
+        m_row.Children.append(child);
+    }
+
+private:
+    TGridRow& m_row;
+};
 
 } // namespace
 
@@ -48,20 +66,8 @@ bool PickProfileRow(SchemeGrid& grid, int row, int button, const std::function<T
 
 void FillAuxProfileRows(const QString& profileId, TGridRow& row)
 {
-    row.Children.clear();
-    if (profileId.trimmed().isEmpty())
-        return;
-    const TResultSet rs = SysData().OpenQuery(
-        QStringLiteral("SELECT xcID,xcCode,xcName FROM wdx_scm_xc WHERE parID=:id ORDER BY xcID"),
-        {{QStringLiteral("id"), profileId}});
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        TGridRow child = TCellGrid::MakeRow();
-        child.Cells[SchemeGrid::Code] = rs.Value(r, QStringLiteral("xcCode"));
-        child.Cells[SchemeGrid::Name] = rs.Value(r, QStringLiteral("xcName"));
-        child.Cells[SchemeGrid::Mark] = QStringLiteral("√");
-        child.Cells[SchemeGrid::ProfileId] = rs.Value(r, QStringLiteral("xcID"));
-        row.Children.append(child);
-    }
+    TGridRowNode node(row);
+    FillAuxProfileNodes(profileId, node);
 }
 
 bool HasUnsavedPicks(const SchemeGrid& shown, const SchemeGrid& stored)

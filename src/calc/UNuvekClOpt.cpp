@@ -1,25 +1,11 @@
 #include "calc/UNuvekClOpt.h"
 
+#include "data/CommonCommand.h"
 #include "data/UnitData.h"
 
-#include <QPair>
 #include <QVector>
 
 namespace {
-
-using TParams = QVector<QPair<QString, QString>>;
-
-// Runs a statement on the shared command: rows affected, -1 on failure.
-int Run(const QString& sql, const TParams& params)
-{
-    TsysData& data = SysData();
-    data.SetCommonSql(sql);
-    for (const auto& [name, value] : params)
-        data.SetCommonParam(name, value);
-    return data.ExecCommonRows();
-}
-
-bool Exec(const QString& sql, const TParams& params) { return Run(sql, params) > 0; }
 
 QString OrZero(const QString& text)
 {
@@ -29,7 +15,7 @@ QString OrZero(const QString& text)
 
 QString CellOf(const TGridRow& row, int cell) { return row.Cells.value(cell).trimmed(); }
 
-TParams Group(const QString& gjID, const QString& flag, const QString& xlID)
+TCommonParams Group(const QString& gjID, const QString& flag, const QString& xlID)
 {
     return {{QStringLiteral("gjID"), gjID}, {QStringLiteral("xlID"), xlID}, {QStringLiteral("flag"), flag}};
 }
@@ -45,13 +31,14 @@ const QString kEntryColumns = QStringLiteral(
 // empty when a statement failed.
 QString InsertScheme(const QString& tyNm, const QString& gjID, const QString& flag, const QString& xlID)
 {
-    if (Run(kResetDefault, Group(gjID, flag, xlID)) < 0)
+    if (ExecCommonWith(kResetDefault, Group(gjID, flag, xlID)) < 0)
         return {};
     const QString tyID = SysData().GetNextId(QStringLiteral("wdx_cl_selType"), QStringLiteral("tyID"));
-    TParams params = Group(gjID, flag, xlID);
-    params << QPair{QStringLiteral("tyID"), tyID} << QPair{QStringLiteral("tyNM"), tyNm}
-           << QPair{QStringLiteral("def"), QStringLiteral("100")};
-    if (!Exec(QStringLiteral("INSERT INTO wdx_cl_selType(tyID,tyNM,gjID,xlID,flag,def) "
+    TCommonParams params = Group(gjID, flag, xlID);
+    params.insert(QStringLiteral("tyID"), tyID);
+    params.insert(QStringLiteral("tyNM"), tyNm);
+    params.insert(QStringLiteral("def"), QStringLiteral("100"));
+    if (!ExecBound(QStringLiteral("INSERT INTO wdx_cl_selType(tyID,tyNM,gjID,xlID,flag,def) "
                              "VALUES(:tyID,:tyNM,:gjID,:xlID,:flag,:def)"),
               params))
         return {};
@@ -63,7 +50,7 @@ QString InsertEntry(const QString& tyID, const QString& clID, int shxu, const QS
                     const QString& lbID)
 {
     const QString id = SysData().GetNextId(QStringLiteral("wdx_cl_sel"), QStringLiteral("ID"));
-    const bool ok = Exec(QStringLiteral("INSERT INTO wdx_cl_sel(ID,tyID,clID,shxu,val,parID,lbID) "
+    const bool ok = ExecBound(QStringLiteral("INSERT INTO wdx_cl_sel(ID,tyID,clID,shxu,val,parID,lbID) "
                                         "VALUES(:ID,:tyID,:clID,:shxu,:val,:parID,:lbID)"),
                          {{QStringLiteral("ID"), id},
                           {QStringLiteral("tyID"), tyID},
@@ -129,7 +116,7 @@ int RowAt(const QString& position, int rows)
 bool InsertSingle(const SingleProfileBox& box, const QString& tyID, const QString& lbID)
 {
     const QString id = SysData().GetNextId(QStringLiteral("wdx_cl_sel"), QStringLiteral("ID"));
-    if (!Exec(QStringLiteral("INSERT INTO wdx_cl_sel(ID,tyID,clID,shxu,val,parID,lbID,clW) "
+    if (!ExecBound(QStringLiteral("INSERT INTO wdx_cl_sel(ID,tyID,clID,shxu,val,parID,lbID,clW) "
                                "VALUES(:ID,:tyID,:clID,:shxu,:val,:parID,:lbID,:clW)"),
                 {{QStringLiteral("ID"), id},
                  {QStringLiteral("tyID"), tyID},
@@ -152,7 +139,7 @@ bool InsertSingle(const SingleProfileBox& box, const QString& tyID, const QStrin
 bool InsertGlassRule(const TGridRow& row, int shuX, const QString& tyID)
 {
     const QString id = SysData().GetNextId(QStringLiteral("wdx_cl_boli"), QStringLiteral("ID"));
-    return Exec(QStringLiteral("INSERT INTO wdx_cl_boli(ID,tyID,cateID,wVal,hVal,shuX) "
+    return ExecBound(QStringLiteral("INSERT INTO wdx_cl_boli(ID,tyID,cateID,wVal,hVal,shuX) "
                                "VALUES(:ID,:tyID,:cateID,:wVal,:hVal,:shuX)"),
                 {{QStringLiteral("ID"), id},
                  {QStringLiteral("tyID"), tyID},
@@ -167,9 +154,10 @@ bool InsertGlassRule(const TGridRow& row, int shuX, const QString& tyID)
 void TClOpt::LoadSelFa(SchemeList& list, const QString& _gjID, const QString& _flag, const QString& _xlID)
 {
     list.Clear();
+    const TCommonParams group = Group(_gjID, _flag, _xlID);
     QVariantMap params;
-    for (const auto& [name, value] : Group(_gjID, _flag, _xlID))
-        params.insert(name, value);
+    for (auto it = group.begin(); it != group.end(); ++it)
+        params.insert(it.key(), it.value());
     // The id breaks ties so that the order of the others stays put.
     const TResultSet rs = SysData().OpenQuery(
         QStringLiteral("SELECT tyID,tyNM FROM wdx_cl_selType WHERE gjID=:gjID AND xlID=:xlID AND flag=:flag "
@@ -255,18 +243,18 @@ void TClOpt::SaveFaVal(const SchemeGrid& _tree, const QString& _faID, const QStr
             continue;
         }
         if (profileId.isEmpty()) {
-            Exec(QStringLiteral("DELETE FROM wdx_cl_sel WHERE ID=:ID OR parID=:parID"),
+            ExecBound(QStringLiteral("DELETE FROM wdx_cl_sel WHERE ID=:ID OR parID=:parID"),
                  {{QStringLiteral("ID"), entryId}, {QStringLiteral("parID"), entryId}});
             continue;
         }
-        Exec(update, {{QStringLiteral("clID"), profileId},
+        ExecBound(update, {{QStringLiteral("clID"), profileId},
                       {QStringLiteral("val"), OrZero(CellOf(row, SchemeGrid::Val))},
                       {QStringLiteral("ID"), entryId}});
         for (const TGridRow& child : row.Children) {
             const QString childId = CellOf(child, SchemeGrid::EntryId);
             if (childId.isEmpty())
                 continue;
-            Exec(update, {{QStringLiteral("clID"), CellOf(child, SchemeGrid::ProfileId)},
+            ExecBound(update, {{QStringLiteral("clID"), CellOf(child, SchemeGrid::ProfileId)},
                           {QStringLiteral("val"), OrZero(CellOf(child, SchemeGrid::Val))},
                           {QStringLiteral("ID"), childId}});
         }
@@ -276,12 +264,12 @@ void TClOpt::SaveFaVal(const SchemeGrid& _tree, const QString& _faID, const QStr
 bool TClOpt::SetFaDef(const QString& tyID, const QString& _gjID, const QString& _flag, const QString& _xlID)
 {
     return SysData().InTransaction([&] {
-        if (!Exec(kResetDefault, Group(_gjID, _flag, _xlID)))
+        if (!ExecBound(kResetDefault, Group(_gjID, _flag, _xlID)))
             return false;
         // Marking a scheme of another group would leave this one without a default.
-        TParams params = Group(_gjID, _flag, _xlID);
-        params << QPair{QStringLiteral("tyID"), tyID};
-        return Exec(QStringLiteral("UPDATE wdx_cl_selType SET def=100 "
+        TCommonParams params = Group(_gjID, _flag, _xlID);
+        params.insert(QStringLiteral("tyID"), tyID);
+        return ExecBound(QStringLiteral("UPDATE wdx_cl_selType SET def=100 "
                                    "WHERE tyID=:tyID AND gjID=:gjID AND xlID=:xlID AND flag=:flag"),
                     params);
     });
@@ -294,11 +282,11 @@ bool TClOpt::DelFa(const QString& tyID)
         const TResultSet scheme = data.OpenQuery(
             QStringLiteral("SELECT gjID,xlID,flag,def FROM wdx_cl_selType WHERE tyID=:tyID"),
             {{QStringLiteral("tyID"), tyID}});
-        const TParams byId = {{QStringLiteral("tyID"), tyID}};
-        if (!Exec(QStringLiteral("DELETE FROM wdx_cl_selType WHERE tyID=:tyID"), byId))
+        const TCommonParams byId = {{QStringLiteral("tyID"), tyID}};
+        if (!ExecBound(QStringLiteral("DELETE FROM wdx_cl_selType WHERE tyID=:tyID"), byId))
             return false;
-        if (Run(QStringLiteral("DELETE FROM wdx_cl_sel WHERE tyID=:tyID"), byId) < 0 ||
-            Run(QStringLiteral("DELETE FROM wdx_cl_boli WHERE tyID=:tyID"), byId) < 0)
+        if (ExecCommonWith(QStringLiteral("DELETE FROM wdx_cl_sel WHERE tyID=:tyID"), byId) < 0 ||
+            ExecCommonWith(QStringLiteral("DELETE FROM wdx_cl_boli WHERE tyID=:tyID"), byId) < 0)
             return false;
         if (scheme.Value(0, QStringLiteral("def")) != QLatin1String("100"))
             return true;
@@ -312,7 +300,7 @@ bool TClOpt::DelFa(const QString& tyID)
             return false;
         const QString heir = oldest.Value(0, QStringLiteral("ID"));
         return heir.isEmpty() ||
-               Exec(QStringLiteral("UPDATE wdx_cl_selType SET def=100 WHERE tyID=:tyID"), {{QStringLiteral("tyID"), heir}});
+               ExecBound(QStringLiteral("UPDATE wdx_cl_selType SET def=100 WHERE tyID=:tyID"), {{QStringLiteral("tyID"), heir}});
     });
 }
 
@@ -347,7 +335,7 @@ void TClOpt::SaveTMVal(const SingleProfileBox& box, const QString& _tyID, const 
     if (_tyID.trimmed().isEmpty())
         return;
     SysData().InTransaction([&] {
-        if (Run(QStringLiteral("DELETE FROM wdx_cl_sel WHERE tyID=:tyID AND lbID=:lbID"),
+        if (ExecCommonWith(QStringLiteral("DELETE FROM wdx_cl_sel WHERE tyID=:tyID AND lbID=:lbID"),
                 {{QStringLiteral("tyID"), _tyID}, {QStringLiteral("lbID"), _lbID}}) < 0)
             return false;
         return box.txtID.trimmed().isEmpty() || InsertSingle(box, _tyID, _lbID);
@@ -401,9 +389,9 @@ void TClOpt::BoliEdit(const GlassGrid& _tree, const QString& tyID)
             if (!cateId.isEmpty())
                 InsertGlassRule(row, i, tyID);
         } else if (cateId.isEmpty()) {
-            Exec(QStringLiteral("DELETE FROM wdx_cl_boli WHERE ID=:ID"), {{QStringLiteral("ID"), ruleId}});
+            ExecBound(QStringLiteral("DELETE FROM wdx_cl_boli WHERE ID=:ID"), {{QStringLiteral("ID"), ruleId}});
         } else {
-            Exec(QStringLiteral("UPDATE wdx_cl_boli SET cateID=:cateID,wVal=:wVal,hVal=:hval WHERE ID=:ID"),
+            ExecBound(QStringLiteral("UPDATE wdx_cl_boli SET cateID=:cateID,wVal=:wVal,hVal=:hval WHERE ID=:ID"),
                  {{QStringLiteral("cateID"), cateId},
                   {QStringLiteral("wVal"), OrZero(CellOf(row, GlassGrid::WVal))},
                   {QStringLiteral("hval"), OrZero(CellOf(row, GlassGrid::HVal))},
@@ -415,5 +403,5 @@ void TClOpt::BoliEdit(const GlassGrid& _tree, const QString& tyID)
 void TClOpt::BoliDel(const QString& tyID)
 {
     if (!tyID.trimmed().isEmpty())
-        Run(QStringLiteral("DELETE FROM wdx_cl_boli WHERE tyID=:tyID"), {{QStringLiteral("tyID"), tyID}});
+        ExecCommonWith(QStringLiteral("DELETE FROM wdx_cl_boli WHERE tyID=:tyID"), {{QStringLiteral("tyID"), tyID}});
 }

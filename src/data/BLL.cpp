@@ -100,11 +100,11 @@ TResultSet OpenProjectHeader(const QString& projectId)
 void FillAuxProfileNodes(const QString& profileId, ITreeNode& node)
 {
     node.DeleteChildren();
-    if (profileId.isEmpty())
+    if (profileId.trimmed().isEmpty())
         return;
     const TResultSet rs = SysData().OpenQuery(
         QStringLiteral("SELECT xcID,xcCode,xcName,length,color,parID,mizh,bihou,xcCate,chVal,zcMin,zcChVal "
-                       "FROM wdx_scm_xc WHERE parID=:id"),
+                       "FROM wdx_scm_xc WHERE parID=:id ORDER BY xcID"),
         {{QStringLiteral("id"), profileId}});
     for (int r = 0; r < rs.RecordCount(); ++r)
         node.AddChild({QString(), rs.Value(r, QStringLiteral("xcCode")), rs.Value(r, QStringLiteral("xcName")),

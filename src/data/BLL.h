@@ -39,5 +39,6 @@ public:
     virtual void AddChild(const QStringList& columns) = 0;
 };
 // Replaces the children of `node` by the auxiliary profiles of a profile:
-// column 1 code, 2 name, 3 "√", 4 id. An empty id leaves the node childless.
+// column 1 code, 2 name, 3 "√", 4 id, in id order. A blank id leaves the
+// node childless.
 void FillAuxProfileNodes(const QString& profileId, ITreeNode& node);

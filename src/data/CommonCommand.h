@@ -1,20 +1,18 @@
 #pragma once
-#include "data/UnitData.h"
-
-#include <QList>
+#include <QMap>
 #include <QString>
-#include <utility>
+#include <QStringList>
 
-using TCommonParams = QList<std::pair<QString, QString>>;
+// The values of a statement's ":markers", by marker name.
+using TCommonParams = QMap<QString, QString>;
 
 // The shared command's usual sequence in one call: SetCommonSql, one
 // SetCommonParam per marker, execute. Returns the number of rows affected,
 // -1 when the statement failed.
-inline int ExecCommonWith(const QString& sql, const TCommonParams& params)
-{
-    TsysData& db = SysData();
-    db.SetCommonSql(sql);
-    for (const auto& [name, value] : params)
-        db.SetCommonParam(name, value);
-    return db.ExecCommonRows();
-}
+int ExecCommonWith(const QString& sql, const TCommonParams& params);
+// True when the statement affected a row.
+bool ExecBound(const QString& sql, const TCommonParams& params);
+
+// The distinct texts of the first column of `sql` with `params` bound, in
+// result order.
+QStringList QueryTexts(const QString& sql, const TCommonParams& params);

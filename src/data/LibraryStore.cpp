@@ -1,45 +1,41 @@
 #include "data/LibraryStore.h"
 
 #include "data/CommonCommand.h"
-
-namespace {
-
-bool Exec(const QString& sql, const TCommonParams& params) { return ExecCommonWith(sql, params) > 0; }
-
-} // namespace
+#include "data/UnitData.h"
 
 bool InsertSupplier(const QString& name)
 {
     const QString id = SysData().GetNextId(QStringLiteral("wdx_scm_sup"), QStringLiteral("supID"));
-    return Exec(QStringLiteral("INSERT INTO wdx_scm_sup(supID,shortName) VALUES(:supID,:shortName)"),
-                {{"supID", id}, {"shortName", name}});
+    return ExecBound(QStringLiteral("INSERT INTO wdx_scm_sup(supID,shortName) VALUES(:supID,:shortName)"),
+                     {{"supID", id}, {"shortName", name}});
 }
 
 bool UpdateSupplier(const QString& supplierId, const QString& name)
 {
-    return Exec(QStringLiteral("UPDATE wdx_scm_sup SET shortName=:shortName WHERE supID=:supID"),
-                {{"shortName", name}, {"supID", supplierId}});
+    return ExecBound(QStringLiteral("UPDATE wdx_scm_sup SET shortName=:shortName WHERE supID=:supID"),
+                     {{"shortName", name}, {"supID", supplierId}});
 }
 
 bool DeleteSupplier(const QString& supplierId)
 {
-    return Exec(QStringLiteral("delete from wdx_scm_sup where supID=:supID"), {{"supID", supplierId}});
+    return ExecBound(QStringLiteral("delete from wdx_scm_sup where supID=:supID"), {{"supID", supplierId}});
 }
 
 bool InsertSeries(const QString& name, const QString& supplierId)
 {
     const QString id = SysData().GetNextId(QStringLiteral("wdx_scm_xclb"), QStringLiteral("cateID"));
-    return Exec(QStringLiteral("INSERT INTO wdx_scm_xclb(cateID,cateName,flag,supID)VALUES(:cateID,:cateName,:flag,:supID)"),
-                {{"cateID", id}, {"cateName", name}, {"flag", "1"}, {"supID", supplierId}});
+    return ExecBound(
+        QStringLiteral("INSERT INTO wdx_scm_xclb(cateID,cateName,flag,supID)VALUES(:cateID,:cateName,:flag,:supID)"),
+        {{"cateID", id}, {"cateName", name}, {"flag", "1"}, {"supID", supplierId}});
 }
 
 bool UpdateSeries(const QString& seriesId, const QString& name)
 {
-    return Exec(QStringLiteral("UPDATE wdx_scm_xclb SET cateName=:cateName WHERE cateID=:cateID"),
-                {{"cateName", name}, {"cateID", seriesId}});
+    return ExecBound(QStringLiteral("UPDATE wdx_scm_xclb SET cateName=:cateName WHERE cateID=:cateID"),
+                     {{"cateName", name}, {"cateID", seriesId}});
 }
 
 bool DeleteSeries(const QString& seriesId)
 {
-    return Exec(QStringLiteral("DELETE FROM wdx_scm_xclb WHERE cateID=:cateID"), {{"cateID", seriesId}});
+    return ExecBound(QStringLiteral("DELETE FROM wdx_scm_xclb WHERE cateID=:cateID"), {{"cateID", seriesId}});
 }

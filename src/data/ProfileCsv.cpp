@@ -3,6 +3,7 @@
 #include "data/CommonCommand.h"
 #include "data/CsvText.h"
 #include "data/ProfileStore.h"
+#include "data/UnitData.h"
 
 #include <QHash>
 
@@ -101,14 +102,13 @@ QHash<QString, QString> ExistingMainIds(const QString& seriesId)
 
 bool InsertWithId(const TProfile& p, const QString& seriesId)
 {
-    return ExecCommonWith(
-               QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
-                              "chVal,zcMin,zcChVal,price,fcSl) VALUES(:xcID,:xcCode,:xcName,:length,:mizh,:xlID,"
-                              ":color,:bihou,:parID,:xcCate,:chVal,:zcMin,'0',:price,:fcSl)"),
-               {{"xcID", p.xcID}, {"xcCode", p.xcCode}, {"xcName", p.xcName}, {"length", p.length},
-                {"mizh", p.mizh}, {"xlID", seriesId}, {"color", p.color}, {"bihou", p.bihou}, {"parID", p.parID},
-                {"xcCate", p.xcCate}, {"chVal", p.chVal}, {"zcMin", p.zcMin}, {"price", p.price}, {"fcSl", p.fcSl}})
-           > 0;
+    return ExecBound(
+        QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
+                       "chVal,zcMin,zcChVal,price,fcSl) VALUES(:xcID,:xcCode,:xcName,:length,:mizh,:xlID,"
+                       ":color,:bihou,:parID,:xcCate,:chVal,:zcMin,'0',:price,:fcSl)"),
+        {{"xcID", p.xcID}, {"xcCode", p.xcCode}, {"xcName", p.xcName}, {"length", p.length},
+         {"mizh", p.mizh}, {"xlID", seriesId}, {"color", p.color}, {"bihou", p.bihou}, {"parID", p.parID},
+         {"xcCate", p.xcCate}, {"chVal", p.chVal}, {"zcMin", p.zcMin}, {"price", p.price}, {"fcSl", p.fcSl}});
 }
 
 } // namespace

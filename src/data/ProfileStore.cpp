@@ -1,6 +1,7 @@
 #include "data/ProfileStore.h"
 
 #include "data/CommonCommand.h"
+#include "data/UnitData.h"
 
 namespace {
 
@@ -36,32 +37,19 @@ QVector<TProfile> Profiles(const QString& where, const QVariantMap& params)
     return list;
 }
 
-bool Exec(const QString& sql, const TCommonParams& params) { return ExecCommonWith(sql, params) > 0; }
-
-// Distinct names of the first column of `sql`, in result order.
-QStringList Names(const QString& sql, const QVariantMap& params)
-{
-    const TResultSet rs = SysData().OpenQuery(sql, params);
-    QStringList names;
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        if (!names.contains(rs.Value(r, 0)))
-            names << rs.Value(r, 0);
-    return names;
-}
-
 // `profiles` is a condition on wdx_scm_xc (alias x) that picks the profiles.
-TProfileUses Uses(const QString& profiles, const QVariantMap& params)
+TProfileUses Uses(const QString& profiles, const TCommonParams& params)
 {
     TProfileUses uses;
-    uses.schemes = Names(QStringLiteral("SELECT t.tyNM FROM wdx_cl_sel s, wdx_cl_selType t, wdx_scm_xc x "
-                                        "WHERE s.tyID=t.tyID AND s.clID=x.xcID AND %1 ORDER BY t.tyNM")
-                             .arg(profiles),
-                         params);
-    uses.projects = Names(QStringLiteral("SELECT p.proName FROM wdx_Project p, wdx_dsgn_ProCl c, wdx_cl_sel s, "
-                                         "wdx_scm_xc x WHERE c.proID=p.proID AND c.clID=s.ID AND s.clID=x.xcID "
-                                         "AND %1 ORDER BY p.proName")
-                              .arg(profiles),
-                          params);
+    uses.schemes = QueryTexts(QStringLiteral("SELECT t.tyNM FROM wdx_cl_sel s, wdx_cl_selType t, wdx_scm_xc x "
+                                             "WHERE s.tyID=t.tyID AND s.clID=x.xcID AND %1 ORDER BY t.tyNM")
+                                  .arg(profiles),
+                              params);
+    uses.projects = QueryTexts(QStringLiteral("SELECT p.proName FROM wdx_Project p, wdx_dsgn_ProCl c, wdx_cl_sel s, "
+                                              "wdx_scm_xc x WHERE c.proID=p.proID AND c.clID=s.ID AND s.clID=x.xcID "
+                                              "AND %1 ORDER BY p.proName")
+                                   .arg(profiles),
+                               params);
     return uses;
 }
 
@@ -98,7 +86,7 @@ QString InsertProfile(const TProfile& p, const QString& seriesId)
 {
     const QString id = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID"));
     const bool aux = p.IsAux();
-    const bool stored = Exec(
+    const bool stored = ExecBound(
         QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,zcMin,price,fcSl) "
                        "VALUES(:xcID,:xcCode,:xcName,:length,:mizh,:xlID,:color,:bihou,:parID,:zcMin,:price,:fcSl)"),
         {{"xcID", id}, {"xcCode", p.xcCode}, {"xcName", p.xcName}, {"length", p.length}, {"mizh", p.mizh},
@@ -113,30 +101,34 @@ bool UpdateProfile(const TProfile& p)
     TCommonParams params{{"xcCode", p.xcCode}, {"xcName", p.xcName}, {"length", p.length}, {"mizh", p.mizh},
                          {"color", p.color},   {"bihou", p.bihou},   {"price", p.price},   {"xcID", p.xcID}};
     if (!p.IsAux()) {
-        params << std::pair{QStringLiteral("zcMin"), QStringLiteral("0")};
-        return Exec(QStringLiteral("UPDATE wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
-                                   "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price WHERE xcID=:xcID"),
-                    params);
+        params.insert(QStringLiteral("zcMin"), QStringLiteral("0"));
+        return ExecBound(
+            QStringLiteral("UPDATE wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
+                           "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price WHERE xcID=:xcID"),
+            params);
     }
-    params << std::pair{QStringLiteral("zcMin"), p.zcMin} << std::pair{QStringLiteral("fcSl"), p.fcSl};
-    return Exec(QStringLiteral("update wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
-                               "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price,fcSl=:fcSl WHERE xcID=:xcID"),
-                params);
+    params.insert(QStringLiteral("zcMin"), p.zcMin);
+    params.insert(QStringLiteral("fcSl"), p.fcSl);
+    return ExecBound(
+        QStringLiteral("update wdx_scm_xc SET xcCode=:xcCode,xcName=:xcName,length=:length,mizh=:mizh,"
+                       "color=:color,bihou=:bihou,zcMin=:zcMin,price=:price,fcSl=:fcSl WHERE xcID=:xcID"),
+        params);
 }
 
 bool DeleteProfile(const QString& profileId)
 {
-    return Exec(QStringLiteral("DELETE FROM wdx_scm_xc WHERE xcID=:xcID"), {{"xcID", profileId}});
+    return ExecBound(QStringLiteral("DELETE FROM wdx_scm_xc WHERE xcID=:xcID"), {{"xcID", profileId}});
 }
 
 bool CopyProfile(const QString& profileId)
 {
     // The offset is above every existing id, so source id + offset is free.
     const QString offset = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID"));
-    return Exec(QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
-                               "zcMin,zcChVal,price,fcSl) SELECT xcID+:n,xcCode,xcName,length,mizh,xlID,color,bihou,"
-                               "parID,xcCate,zcMin,zcChVal,price,fcSl FROM wdx_scm_xc WHERE xcID=:xcID"),
-                {{"n", offset}, {"xcID", profileId}});
+    return ExecBound(
+        QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,xcCate,"
+                       "zcMin,zcChVal,price,fcSl) SELECT xcID+:n,xcCode,xcName,length,mizh,xlID,color,bihou,"
+                       "parID,xcCate,zcMin,zcChVal,price,fcSl FROM wdx_scm_xc WHERE xcID=:xcID"),
+        {{"n", offset}, {"xcID", profileId}});
 }
 
 bool CopySeriesProfiles(const QString& fromSeries, const QString& toSeries)
@@ -144,25 +136,26 @@ bool CopySeriesProfiles(const QString& fromSeries, const QString& toSeries)
     const QString offset = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID"));
     // An auxiliary profile whose main profile is not in the series keeps its
     // parent: shifting it would point at an id a later profile may receive.
-    return Exec(QStringLiteral(
-                    "INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,zcMin,price,fcSl) "
-                    "SELECT xcID+:n,xcCode,xcName,length,mizh,:target,color,bihou,"
-                    "CASE WHEN parID=0 THEN parID "
-                    "WHEN parID IN (SELECT xcID FROM wdx_scm_xc WHERE xlID=:source) THEN parID+:n ELSE parID END,"
-                    "zcMin,price,fcsl FROM wdx_scm_xc WHERE xlID=:source"),
-                {{"n", offset}, {"target", toSeries}, {"source", fromSeries}});
+    return ExecBound(
+        QStringLiteral(
+            "INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,zcMin,price,fcSl) "
+            "SELECT xcID+:n,xcCode,xcName,length,mizh,:target,color,bihou,"
+            "CASE WHEN parID=0 THEN parID "
+            "WHEN parID IN (SELECT xcID FROM wdx_scm_xc WHERE xlID=:source) THEN parID+:n ELSE parID END,"
+            "zcMin,price,fcsl FROM wdx_scm_xc WHERE xlID=:source"),
+        {{"n", offset}, {"target", toSeries}, {"source", fromSeries}});
 }
 
 bool SetSeriesPrice(const QString& seriesId, const QString& price)
 {
-    return Exec(QStringLiteral("UPDATE wdx_scm_xc SET price=:price WHERE xlID=:xlID"),
-                {{"price", price}, {"xlID", seriesId}});
+    return ExecBound(QStringLiteral("UPDATE wdx_scm_xc SET price=:price WHERE xlID=:xlID"),
+                     {{"price", price}, {"xlID", seriesId}});
 }
 
 bool SetSeriesColor(const QString& seriesId, const QString& color)
 {
-    return Exec(QStringLiteral("UPDATE wdx_scm_xc SET color=:color WHERE xlID=:xlID"),
-                {{"color", color}, {"xlID", seriesId}});
+    return ExecBound(QStringLiteral("UPDATE wdx_scm_xc SET color=:color WHERE xlID=:xlID"),
+                     {{"color", color}, {"xlID", seriesId}});
 }
 
 bool DeleteSeriesProfiles(const QString& seriesId)

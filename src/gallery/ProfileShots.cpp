@@ -1,9 +1,10 @@
 #include "gallery/Shots.h"
 
 #include "data/CommonCommand.h"
+#include "data/UnitData.h"
 #include "data/LibraryStore.h"
 #include "data/ProfileStore.h"
-#include "library/LibraryEditDialog.h"
+#include "library/common/RecordDialog.h"
 #include "library/profile/UChangJia.h"
 #include "library/profile/UClSel.h"
 #include "library/profile/UMtrlXc.h"
@@ -112,11 +113,7 @@ std::unique_ptr<QWidget> ShotXlSel()
 
 std::unique_ptr<QWidget> ShotSetPrice()
 {
-    TOneField field(QStringLiteral("设置单价"), QStringLiteral("单价："), "txtPrice", QStringLiteral("25"));
-    field.suffix = QStringLiteral("元/公斤");
-    field.okCaption = QStringLiteral("确定");
-    field.closeCaption = QStringLiteral("关闭");
-    return std::make_unique<TfrmOneField>(field, [](const QString&) { return true; });
+    return SeriesPriceDialog([](const QString&) { return true; });
 }
 
 std::unique_ptr<QWidget> ShotClSel()

@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "data/CommonCommand.h"
 #include "data/UnitData.h"
 
 std::optional<TSysSetRow> LoadSysSetRow()
@@ -22,18 +23,16 @@ std::optional<TSysSetRow> LoadSysSetRow()
 
 bool StoreSysSetRow(const TSysSetRow& row)
 {
-    TsysData& db = SysData();
-    db.SetCommonSql(QStringLiteral("UPDATE wdx_dsgn_SysSet SET cmpName=:cmpName,blade=:blade,JQD=:JQD,BLJQD=:BLJQD,"
-                                   "OptT1=:OptT1,OptT2=:OptT2,blYs=:blYs,LXFS=:LXFS"));
-    db.SetCommonParam(QStringLiteral("cmpName"), row.cmpName);
-    db.SetCommonParam(QStringLiteral("blade"), row.blade);
-    db.SetCommonParam(QStringLiteral("JQD"), QString::number(row.JQD));
-    db.SetCommonParam(QStringLiteral("BLJQD"), QString::number(row.BLJQD));
-    db.SetCommonParam(QStringLiteral("OptT1"), QString::number(row.OptT1));
-    db.SetCommonParam(QStringLiteral("OptT2"), QString::number(row.OptT2));
-    db.SetCommonParam(QStringLiteral("blYs"), QString::number(row.blYs));
-    db.SetCommonParam(QStringLiteral("LXFS"), row.LXFS);
-    return db.ExecCommon();
+    return ExecBound(QStringLiteral("UPDATE wdx_dsgn_SysSet SET cmpName=:cmpName,blade=:blade,JQD=:JQD,BLJQD=:BLJQD,"
+                                    "OptT1=:OptT1,OptT2=:OptT2,blYs=:blYs,LXFS=:LXFS"),
+                     {{QStringLiteral("cmpName"), row.cmpName},
+                      {QStringLiteral("blade"), row.blade},
+                      {QStringLiteral("JQD"), QString::number(row.JQD)},
+                      {QStringLiteral("BLJQD"), QString::number(row.BLJQD)},
+                      {QStringLiteral("OptT1"), QString::number(row.OptT1)},
+                      {QStringLiteral("OptT2"), QString::number(row.OptT2)},
+                      {QStringLiteral("blYs"), QString::number(row.blYs)},
+                      {QStringLiteral("LXFS"), row.LXFS}});
 }
 
 const QStringList& FeeColumns()
@@ -57,12 +56,11 @@ std::optional<QStringList> LoadFeeRates()
 
 bool StoreFeeRates(const QStringList& rates)
 {
-    TsysData& db = SysData();
     QStringList assignments;
+    TCommonParams params;
     for (const QString& column : FeeColumns())
         assignments << column + QStringLiteral("=:") + column;
-    db.SetCommonSql(QStringLiteral("UPDATE wdx_dsgn_ProFei SET ") + assignments.join(','));
     for (int i = 0; i < FeeColumns().size() && i < rates.size(); ++i)
-        db.SetCommonParam(FeeColumns()[i], rates[i]);
-    return db.ExecCommon();
+        params.insert(FeeColumns()[i], rates[i]);
+    return ExecBound(QStringLiteral("UPDATE wdx_dsgn_ProFei SET ") + assignments.join(','), params);
 }

@@ -1,7 +1,7 @@
 #include "settings/UnitBackData.h"
 
-#include "app/UModal.h"
 #include "data/UnitData.h"
+#include "data/forms/UiHelpers.h"
 #include "settings/UnitDirectory.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "settings/UnitRestoreData.h"
 
-#include "app/UModal.h"
 #include "data/UnitData.h"
+#include "data/forms/UiHelpers.h"
 
 #include <QDir>
 #include <QFileDialog>

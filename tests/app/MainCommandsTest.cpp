@@ -252,10 +252,12 @@ TEST_F(MainCommandsTest, ShortcutsRunTheirCommands)
         ModalDriver driver([&](QDialog& d) { captions << d.windowTitle(); });
         QTest::keySequence(&w, c.keys);
         EXPECT_EQ(captions, QString(c.dialog).isEmpty() ? QStringList{} : QStringList{c.dialog});
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(t.messages.all, QStringList{c.message});
-        if (QLatin1String(c.action) == QLatin1String("actAbout"))
+        }
+        if (QLatin1String(c.action) == QLatin1String("actAbout")) {
             EXPECT_EQ(t.messages.infos.size(), 1);
+        }
     }
 }
 

@@ -1,21 +1,13 @@
 #pragma once
-#include <QMap>
+#include "data/CommonCommand.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 // A library record as the forms edit it: column name -> text. The names are
 // also the ":markers" of the statements that store it.
-using TRecord = QMap<QString, QString>;
-
-// Runs `sql` on the shared command with every marker bound from `values`;
-// true when it affected a row.
-bool ExecBound(const QString& sql, const TRecord& values);
-// Like ExecBound, but also true when no row matched; false only on an error.
-bool ExecBoundAnyRows(const QString& sql, const TRecord& values);
-
-// The distinct texts of the first column of `sql` with `values` bound.
-QStringList QueryTexts(const QString& sql, const TRecord& values);
+using TRecord = TCommonParams;
 
 // What still refers to a library row: a kind of user ("材料方案") and the
 // names of the rows that use it.

@@ -111,7 +111,8 @@ void TfrmBoli::LoadSheets(int current)
 
 void TfrmBoli::AddKind()
 {
-    TRecordDialog dlg(QStringLiteral("新增类别"), GlassKindFields(), InsertGlassKind, QStringLiteral("类别名称"), this);
+    TRecordDialog dlg(QStringLiteral("新增类别"), GlassKindFields(), InsertGlassKind, {.page = QStringLiteral("类别名称")},
+                      this);
     if (RunRecordDialog(dlg))
         LoadKinds(grdCate->rowCount());
 }
@@ -122,9 +123,9 @@ void TfrmBoli::EditKind()
         ShowInfo(QStringLiteral("请选择要修改记录！"));
         return;
     }
-    TRecordDialog dlg(QStringLiteral("修改"), GlassKindFields(), UpdateGlassKind, QStringLiteral("类别名称"), this);
-    dlg.SetValues(grdCate->CurrentFields());
-    dlg.Keep(QStringLiteral("cateID"), grdCate->CurrentValue(QStringLiteral("cateID")));
+    TRecordDialog dlg(QStringLiteral("修改"), GlassKindFields(), UpdateGlassKind, {.page = QStringLiteral("类别名称")},
+                      this);
+    dlg.SetRow(grdCate->CurrentFields(), QStringLiteral("cateID"));
     if (RunRecordDialog(dlg))
         LoadKinds(grdCate->CurrentRecord());
 }
@@ -168,8 +169,7 @@ void TfrmBoli::EditSheet()
         return;
     }
     TRecordDialog dlg(QStringLiteral("修改"), GlassSheetFields(), UpdateGlassSheet, {}, this);
-    dlg.SetValues(grdBoli->CurrentFields());
-    dlg.Keep(QStringLiteral("blID"), grdBoli->CurrentValue(QStringLiteral("blID")));
+    dlg.SetRow(grdBoli->CurrentFields(), QStringLiteral("blID"));
     if (RunRecordDialog(dlg))
         LoadSheets(grdBoli->CurrentRecord());
 }

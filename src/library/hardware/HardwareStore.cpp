@@ -55,7 +55,7 @@ bool DeleteHardwareSet(const QString& fjID)
 {
     const TRecord id{{QStringLiteral("fjID"), fjID}};
     return SysData().InTransaction([&id] {
-        return ExecBoundAnyRows(QStringLiteral("DELETE FROM wdx_dsgn_wujpt WHERE fjID=:fjID"), id)
+        return ExecCommonWith(QStringLiteral("DELETE FROM wdx_dsgn_wujpt WHERE fjID=:fjID"), id) >= 0
                && ExecBound(QStringLiteral("DELETE FROM wdx_dsgn_wujPtCate WHERE fjID=:fjID"), id);
     });
 }

@@ -103,8 +103,7 @@ void TfrmWjFj::EditSet()
         return;
     }
     TRecordDialog dlg(QStringLiteral("五金配套"), HardwareSetFields(), UpdateHardwareSet, {}, this);
-    dlg.SetValues(grdFj->CurrentFields());
-    dlg.Keep(kFjID, grdFj->CurrentValue(kFjID));
+    dlg.SetRow(grdFj->CurrentFields(), kFjID);
     if (RunRecordDialog(dlg))
         LoadSets(grdFj->CurrentRecord());
 }

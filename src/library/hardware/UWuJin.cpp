@@ -68,8 +68,7 @@ void TfrmWuJin::EditItem()
         return;
     }
     TRecordDialog dlg(QStringLiteral("编辑"), HardwareItemFields(), UpdateHardwareItem, {}, this);
-    dlg.SetValues(grdWuJin->CurrentFields());
-    dlg.Keep(QStringLiteral("pjID"), grdWuJin->CurrentValue(QStringLiteral("pjID")));
+    dlg.SetRow(grdWuJin->CurrentFields(), QStringLiteral("pjID"));
     if (RunRecordDialog(dlg))
         Load(grdWuJin->CurrentRecord());
 }

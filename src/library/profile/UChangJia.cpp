@@ -4,17 +4,25 @@
 #include "data/LibraryStore.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
-#include "library/LibraryEditDialog.h"
+#include "library/common/RecordDialog.h"
+#include "library/common/RecordGrid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kNameRequired = QStringLiteral("请输入名称！");
+const QString kName = QStringLiteral("shortName");
+
+TRecordField NameField(const QString& text = {})
+{
+    return {.name = "txtName",
+            .column = kName,
+            .label = QStringLiteral("厂家名称："),
+            .required = QStringLiteral("请输入名称！"),
+            .initial = text};
+}
 
 } // namespace
 
@@ -27,13 +35,7 @@ TfrmChangJia::TfrmChangJia(QWidget* parent) : QDialog(parent)
     auto* btnDel = AddButton(toolbar, "btnDel", QStringLiteral("删除"));
     toolbar->addStretch(1);
 
-    grdSup = new QTableWidget(0, 1);
-    grdSup->setObjectName(QStringLiteral("grdSup"));
-    grdSup->setHorizontalHeaderLabels({QStringLiteral("厂家名称")});
-    grdSup->horizontalHeader()->setStretchLastSection(true);
-    grdSup->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSup->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdSup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdSup = new TRecordGrid("grdSup", {{"shortName", QStringLiteral("厂家名称"), 300}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
@@ -46,30 +48,11 @@ TfrmChangJia::TfrmChangJia(QWidget* parent) : QDialog(parent)
     LoadGrid();
 }
 
-void TfrmChangJia::LoadGrid()
-{
-    const TResultSet rs = OpenSupplierList();
-    grdSup->setRowCount(rs.RecordCount());
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        auto* item = new QTableWidgetItem(rs.Value(r, QStringLiteral("shortName")));
-        item->setData(Qt::UserRole, rs.Value(r, QStringLiteral("supID")));
-        grdSup->setItem(r, 0, item);
-    }
-    if (rs.RecordCount() > 0)
-        grdSup->setCurrentCell(0, 0);
-}
+void TfrmChangJia::LoadGrid() { grdSup->ShowRows(OpenSupplierList()); }
 
-QString TfrmChangJia::CurrentId() const
-{
-    const QTableWidgetItem* item = grdSup->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
-}
+QString TfrmChangJia::CurrentId() const { return grdSup->CurrentValue(QStringLiteral("supID")); }
 
-QString TfrmChangJia::CurrentName() const
-{
-    const QTableWidgetItem* item = grdSup->currentItem();
-    return item ? item->text() : QString();
-}
+QString TfrmChangJia::CurrentName() const { return grdSup->CurrentValue(kName); }
 
 void TfrmChangJia::Changed()
 {
@@ -79,11 +62,10 @@ void TfrmChangJia::Changed()
 
 void TfrmChangJia::AddSupplier()
 {
-    TOneField field(QStringLiteral("添加厂家"), QStringLiteral("厂家名称："));
-    field.requiredMessage = kNameRequired;
-    field.successText = QStringLiteral("添加成功！");
-    TfrmOneField dlg(field, [](const QString& name) { return InsertSupplier(name); }, this);
-    if (ShowLibraryModal(dlg) == QDialog::Accepted)
+    TRecordDialog dlg(
+        QStringLiteral("添加厂家"), {NameField()}, [](const TRecord& r) { return InsertSupplier(r.value(kName)); },
+        {.successText = QStringLiteral("添加成功！")}, this);
+    if (RunRecordDialog(dlg))
         Changed();
 }
 
@@ -94,11 +76,11 @@ void TfrmChangJia::EditSupplier()
         ShowInfo(QStringLiteral("请选择要修改的记录！"));
         return;
     }
-    TOneField field(QStringLiteral("编辑厂家"), QStringLiteral("厂家名称："), "txtName", CurrentName());
-    field.requiredMessage = kNameRequired;
-    field.successText = QStringLiteral("修改成功！");
-    TfrmOneField dlg(field, [id](const QString& name) { return UpdateSupplier(id, name); }, this);
-    if (ShowLibraryModal(dlg) == QDialog::Accepted)
+    TRecordDialog dlg(
+        QStringLiteral("编辑厂家"), {NameField(CurrentName())},
+        [id](const TRecord& r) { return UpdateSupplier(id, r.value(kName)); },
+        {.successText = QStringLiteral("修改成功！")}, this);
+    if (RunRecordDialog(dlg))
         Changed();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-class QTableWidget;
+class TRecordGrid;
 
 // "厂家信息": the suppliers, with add, edit and delete.
 class TfrmChangJia : public QDialog {
@@ -22,5 +22,5 @@ private:
     void DelSupplier();
     void Changed();
 
-    QTableWidget* grdSup;
+    TRecordGrid* grdSup;
 };

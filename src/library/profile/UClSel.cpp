@@ -3,7 +3,6 @@
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "library/BandHeader.h"
-#include "library/LibraryEditDialog.h"
 #include "library/profile/UMtrlXc.h"
 
 #include <QCheckBox>
@@ -145,6 +144,6 @@ void TfrmClSel::Accept()
 void TfrmClSel::OpenLibrary()
 {
     TfrmMtrlXc library(this);
-    ShowLibraryModal(library);
+    ShowModal(library);
     LoadProfiles();
 }

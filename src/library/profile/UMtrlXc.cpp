@@ -6,7 +6,7 @@
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "library/BandHeader.h"
-#include "library/LibraryEditDialog.h"
+#include "library/common/RecordDialog.h"
 #include "library/profile/UChangJia.h"
 #include "library/profile/UXcEdit.h"
 #include "library/profile/UXlSel.h"
@@ -34,6 +34,14 @@ const QString kStatus =
 const QString kNeedSeriesForProfile = QStringLiteral("请选择要添加材料的系列！");
 // So many error lines fit a message box; the rest are counted.
 constexpr int kShownErrors = 20;
+const QString kSeriesName = QStringLiteral("cateName");
+// The dialogs that set one value on every profile of a series.
+const TRecordDialogOptions kSeriesSetOptions{.okCaption = QStringLiteral("确定"), .closeCaption = QStringLiteral("关闭")};
+
+TRecordField SeriesNameField(const QString& text = {})
+{
+    return {.name = "txtName", .column = kSeriesName, .label = QStringLiteral("名称："), .initial = text};
+}
 
 QAction* AddAction(QMenu* menu, const char* name, const QString& caption)
 {
@@ -94,12 +102,26 @@ QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dlg.setDefaultSuffix(QStringLiteral("csv"));
-    if (ShowLibraryModal(dlg) != QDialog::Accepted)
+    if (ShowModal(dlg) != QDialog::Accepted)
         return {};
     return dlg.selectedFiles().value(0);
 }
 
 } // namespace
+
+std::unique_ptr<TRecordDialog> SeriesPriceDialog(std::function<bool(const QString&)> store, QWidget* parent)
+{
+    const QString price = QStringLiteral("price");
+    return std::make_unique<TRecordDialog>(QStringLiteral("设置单价"),
+                                           QVector<TRecordField>{{.name = "txtPrice",
+                                                                  .column = price,
+                                                                  .label = QStringLiteral("单价："),
+                                                                  .initial = QStringLiteral("25"),
+                                                                  .suffix = QStringLiteral("元/公斤"),
+                                                                  .numeric = true}},
+                                           [store, price](const TRecord& r) { return store(r.value(price)); },
+                                           kSeriesSetOptions, parent);
+}
 
 TfrmMtrlXc::TfrmMtrlXc(QWidget* parent) : QDialog(parent)
 {
@@ -312,7 +334,7 @@ void TfrmMtrlXc::LoadProfiles()
 void TfrmMtrlXc::AddSupplierInfo()
 {
     TfrmChangJia dlg(this);
-    ShowLibraryModal(dlg);
+    ShowModal(dlg);
     if (!dlg.changed)
         return;
     LoadChangJia();
@@ -326,10 +348,11 @@ void TfrmMtrlXc::AddSeries()
         ShowInfo(QStringLiteral("请选择厂家后，再添加系列！"));
         return;
     }
-    TOneField field(QStringLiteral("添加"), QStringLiteral("名称："));
-    field.successText = QStringLiteral("添加成功！");
-    TfrmOneField dlg(field, [supplierId](const QString& name) { return InsertSeries(name, supplierId); }, this);
-    ShowLibraryModal(dlg);
+    TRecordDialog dlg(
+        QStringLiteral("添加"), {SeriesNameField()},
+        [supplierId](const TRecord& r) { return InsertSeries(r.value(kSeriesName), supplierId); },
+        {.successText = QStringLiteral("添加成功！")}, this);
+    RunRecordDialog(dlg);
     LoadSer();
 }
 
@@ -340,10 +363,11 @@ void TfrmMtrlXc::EditSeries()
         ShowInfo(QStringLiteral("请选择要修改系列名称！"));
         return;
     }
-    TOneField field(QStringLiteral("修改"), QStringLiteral("名称："), "txtName", SeriesName());
-    field.successText = QStringLiteral("修改成功！");
-    TfrmOneField dlg(field, [seriesId](const QString& name) { return UpdateSeries(seriesId, name); }, this);
-    ShowLibraryModal(dlg);
+    TRecordDialog dlg(
+        QStringLiteral("修改"), {SeriesNameField(SeriesName())},
+        [seriesId](const TRecord& r) { return UpdateSeries(seriesId, r.value(kSeriesName)); },
+        {.successText = QStringLiteral("修改成功！")}, this);
+    RunRecordDialog(dlg);
     LoadSer();
 }
 
@@ -373,7 +397,7 @@ void TfrmMtrlXc::AddMainProfile()
     }
     TfrmXcEdit dlg(TXcEditMode::AddMain, seriesId, TProfile{}, {}, this);
     connect(&dlg, &TfrmXcEdit::Saved, this, &TfrmMtrlXc::LoadProfiles);
-    ShowLibraryModal(dlg);
+    ShowModal(dlg);
 }
 
 void TfrmMtrlXc::AddAuxProfile()
@@ -396,7 +420,7 @@ void TfrmMtrlXc::AddAuxProfile()
     aux.parID = row->text(colID);
     TfrmXcEdit dlg(TXcEditMode::AddAux, seriesId, aux, row->text(colCode) + u'/' + row->text(colName), this);
     connect(&dlg, &TfrmXcEdit::Saved, this, &TfrmMtrlXc::LoadProfiles);
-    ShowLibraryModal(dlg);
+    ShowModal(dlg);
 }
 
 void TfrmMtrlXc::EditProfile()
@@ -409,8 +433,8 @@ void TfrmMtrlXc::EditProfile()
     const QTreeWidgetItem* main = row->parent();
     TfrmXcEdit dlg(main ? TXcEditMode::EditAux : TXcEditMode::EditMain, SeriesId(), RowProfile(row),
                    main ? main->text(colCode) + u'/' + main->text(colName) : QString(), this);
-    ShowLibraryModal(dlg);
-    if (dlg.changed)
+    ShowModal(dlg);
+    if (dlg.isOk)
         LoadProfiles();
 }
 
@@ -452,18 +476,15 @@ void TfrmMtrlXc::SetPrice()
     const QString seriesId = SeriesId();
     if (seriesId.isEmpty())
         return;
-    TOneField field(QStringLiteral("设置单价"), QStringLiteral("单价："), "txtPrice", QStringLiteral("25"));
-    field.suffix = QStringLiteral("元/公斤");
-    field.numeric = true;
-    field.okCaption = QStringLiteral("确定");
-    field.closeCaption = QStringLiteral("关闭");
     bool updated = false;
     // The dialog closes on OK also when the series has no profile to update.
-    TfrmOneField dlg(field, [&](const QString& price) {
-        updated = SetSeriesPrice(seriesId, price);
-        return true;
-    }, this);
-    ShowLibraryModal(dlg);
+    const auto dlg = SeriesPriceDialog(
+        [&](const QString& price) {
+            updated = SetSeriesPrice(seriesId, price);
+            return true;
+        },
+        this);
+    RunRecordDialog(*dlg);
     if (updated)
         LoadProfiles();
 }
@@ -475,15 +496,15 @@ void TfrmMtrlXc::SetColor()
         ShowInfo(QStringLiteral("请选择要统一设置颜色的系列！"));
         return;
     }
-    TOneField field(QStringLiteral("统一设置型材的颜色"), QStringLiteral("颜色："), "txtColor");
-    field.okCaption = QStringLiteral("确定");
-    field.closeCaption = QStringLiteral("关闭");
     bool updated = false;
-    TfrmOneField dlg(field, [&](const QString& color) {
-        updated = SetSeriesColor(seriesId, color);
-        return true;
-    }, this);
-    ShowLibraryModal(dlg);
+    TRecordDialog dlg(QStringLiteral("统一设置型材的颜色"),
+                      {{.name = "txtColor", .column = QStringLiteral("color"), .label = QStringLiteral("颜色：")}},
+                      [&](const TRecord& r) {
+                          updated = SetSeriesColor(seriesId, r.value(QStringLiteral("color")));
+                          return true;
+                      },
+                      kSeriesSetOptions, this);
+    RunRecordDialog(dlg);
     if (updated)
         LoadProfiles();
 }
@@ -494,7 +515,7 @@ void TfrmMtrlXc::GenerateOtherSeries()
     if (seriesId.isEmpty())
         return;
     TfrmXlSel dlg(SupplierId(), seriesId, this);
-    ShowLibraryModal(dlg);
+    ShowModal(dlg);
     const QString target = dlg.SeriesId();
     if (target.isEmpty())
         return;

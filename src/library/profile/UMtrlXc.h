@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QDialog>
+#include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -10,11 +12,17 @@ class QMenu;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TRecordDialog;
 
 // Row colours of the profile list.
 inline const QColor kMainWithAuxColor = QColor(Qt::red);
 inline const QColor kAuxColor = QColor(Qt::darkGreen);
 inline const QColor kPlainColor = QColor(Qt::black);
+
+// "设置单价": one price per kilogram for every profile of a series; `store`
+// takes the price and tells whether the dialog may close.
+std::unique_ptr<TRecordDialog> SeriesPriceDialog(std::function<bool(const QString&)> store,
+                                                 QWidget* parent = nullptr);
 
 // "系列材料": suppliers, their series and each series' main and auxiliary
 // profiles, with the commands that edit them.

@@ -1,10 +1,6 @@
 #include "library/profile/UXcEdit.h"
 
-#include "data/UnitData.h"
-#include "data/forms/UiHelpers.h"
-
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace {
@@ -18,6 +14,16 @@ const QStringList kNames = {
     QStringLiteral("光企"),   QStringLiteral("上方"),   QStringLiteral("下方"),   QString(),
 };
 
+// The profile values the dialog shows, by field column.
+const std::pair<const char*, QString TProfile::*> kShown[] = {
+    {"xcCode", &TProfile::xcCode}, {"xcName", &TProfile::xcName}, {"mizh", &TProfile::mizh},
+    {"length", &TProfile::length}, {"color", &TProfile::color},   {"bihou", &TProfile::bihou},
+    {"price", &TProfile::price},   {"zcMin", &TProfile::zcMin},   {"fcSl", &TProfile::fcSl},
+};
+
+bool IsAux(TXcEditMode mode) { return mode == TXcEditMode::AddAux || mode == TXcEditMode::EditAux; }
+bool IsAdd(TXcEditMode mode) { return mode == TXcEditMode::AddMain || mode == TXcEditMode::AddAux; }
+
 QString Caption(TXcEditMode mode)
 {
     switch (mode) {
@@ -30,104 +36,99 @@ QString Caption(TXcEditMode mode)
     }
 }
 
+TRecordField NumberField(const char* name, const char* column, const QString& label, const QString& suffix = {})
+{
+    return {.name = name, .column = QString::fromLatin1(column), .label = label, .suffix = suffix, .numeric = true};
+}
+
+QVector<TRecordField> Fields(TXcEditMode mode, const QString& seriesId, const QString& mainText)
+{
+    QVector<TRecordField> fields;
+    if (IsAux(mode))
+        fields.append({.name = "txtMain",
+                       .label = QStringLiteral("该材料的主材为："),
+                       .initial = mainText,
+                       .kind = TFieldKind::Shown});
+    fields.append({.name = "cbCode",
+                   .column = QStringLiteral("xcCode"),
+                   .label = QStringLiteral("代码："),
+                   .required = kCodeRequired,
+                   .kind = TFieldKind::Combo,
+                   .items = IsAdd(mode) ? SeriesCodes(seriesId) : QStringList()});
+    fields.append({.name = "cbName",
+                   .column = QStringLiteral("xcName"),
+                   .label = QStringLiteral("名称："),
+                   .kind = TFieldKind::Combo,
+                   .items = kNames});
+    fields.append(NumberField("txtMizh", "mizh", QStringLiteral("米重：")));
+    fields.append(NumberField("txtLength", "length", QStringLiteral("原长：")));
+    fields.append({.name = "txtColor", .column = QStringLiteral("color"), .label = QStringLiteral("颜色：")});
+    fields.append(NumberField("txtBihou", "bihou", QStringLiteral("壁厚：")));
+    fields.append(NumberField("txtPrice", "price", QStringLiteral("单价："), QStringLiteral("元/公斤")));
+    if (IsAux(mode)) {
+        fields.append(NumberField("txtZcMin", "zcMin", QStringLiteral("当主料>=")));
+        fields.append(NumberField("txtFcSl", "fcSl", QStringLiteral("需要量：")));
+    }
+    return fields;
+}
+
+TRecordDialogOptions Options(TXcEditMode mode)
+{
+    TRecordDialogOptions options;
+    options.successText = IsAdd(mode) ? QStringLiteral("添加成功！") : QStringLiteral("修改成功！");
+    options.stayOpen = IsAdd(mode);
+    return options;
+}
+
+TRecord Shown(const TProfile& p)
+{
+    TRecord record;
+    for (const auto& [column, member] : kShown)
+        record.insert(QString::fromLatin1(column), p.*member);
+    return record;
+}
+
+TProfile WithShown(TProfile p, const TRecord& record)
+{
+    for (const auto& [column, member] : kShown)
+        p.*member = record.value(QString::fromLatin1(column), p.*member);
+    return p;
+}
+
 } // namespace
 
 TfrmXcEdit::TfrmXcEdit(TXcEditMode mode, const QString& seriesId, const TProfile& profile, const QString& mainText,
                        QWidget* parent)
-    : TLibraryEditDialog(Caption(mode), parent), m_mode(mode), m_seriesId(seriesId), m_profile(profile)
+    : TRecordDialog(Caption(mode), Fields(mode, seriesId, mainText),
+                    [this](const TRecord& fields) { return StoreProfile(fields); }, Options(mode), parent),
+      m_mode(mode),
+      m_seriesId(seriesId),
+      m_profile(profile)
 {
-    if (IsAux()) {
-        auto* main = AddEdit("txtMain", QStringLiteral("该材料的主材为："), mainText);
-        main->setReadOnly(true);
+    if (QLineEdit* main = Edit("txtMain"))
         main->setStyleSheet(QStringLiteral("color: red;"));
-    }
-    cbCode = AddCombo("cbCode", QStringLiteral("代码："), true);
-    cbName = AddCombo("cbName", QStringLiteral("名称："), true);
-    cbName->addItems(kNames);
-    txtMizh = AddEdit("txtMizh", QStringLiteral("米重："));
-    txtLength = AddEdit("txtLength", QStringLiteral("原长："));
-    txtColor = AddEdit("txtColor", QStringLiteral("颜色："));
-    txtBihou = AddEdit("txtBihou", QStringLiteral("壁厚："));
-    txtPrice = AddEdit("txtPrice", QStringLiteral("单价："), {}, QStringLiteral("元/公斤"));
-    if (IsAux()) {
-        txtZcMin = AddEdit("txtZcMin", QStringLiteral("当主料>="));
-        txtFcSl = AddEdit("txtFcSl", QStringLiteral("需要量："));
-    }
-    if (mode == TXcEditMode::AddMain || mode == TXcEditMode::AddAux)
-        FillCodes();
     if (mode == TXcEditMode::EditAux) {
         // The row's values may be stale; the dialog shows what is stored.
         if (const auto stored = LoadProfile(profile.xcID))
             m_profile = *stored;
     }
-    SetFields(m_profile);
+    SetValues(Shown(m_profile));
+    if (IsAdd(mode))
+        connect(this, &TRecordDialog::Saved, this, &TfrmXcEdit::NextProfile);
 }
 
-void TfrmXcEdit::FillCodes()
+bool TfrmXcEdit::StoreProfile(const TRecord& fields)
 {
+    const TProfile p = WithShown(m_profile, fields);
+    return IsAdd(m_mode) ? !InsertProfile(p, m_seriesId).isEmpty() : UpdateProfile(p);
+}
+
+void TfrmXcEdit::NextProfile()
+{
+    Combo("cbName")->setEditText({});
+    QComboBox* cbCode = Combo("cbCode");
     const QString code = cbCode->currentText();
     cbCode->clear();
     cbCode->addItems(SeriesCodes(m_seriesId));
     cbCode->setEditText(code);
-}
-
-void TfrmXcEdit::SetFields(const TProfile& p)
-{
-    cbCode->setEditText(p.xcCode);
-    cbName->setEditText(p.xcName);
-    txtMizh->setText(p.mizh);
-    txtLength->setText(p.length);
-    txtColor->setText(p.color);
-    txtBihou->setText(p.bihou);
-    txtPrice->setText(p.price);
-    if (IsAux()) {
-        txtZcMin->setText(p.zcMin);
-        txtFcSl->setText(p.fcSl);
-    }
-}
-
-TProfile TfrmXcEdit::Fields() const
-{
-    TProfile p = m_profile;
-    p.xcCode = cbCode->currentText().trimmed();
-    p.xcName = cbName->currentText().trimmed();
-    p.mizh = txtMizh->text().trimmed();
-    p.length = txtLength->text().trimmed();
-    p.color = txtColor->text().trimmed();
-    p.bihou = txtBihou->text().trimmed();
-    p.price = txtPrice->text().trimmed();
-    if (IsAux()) {
-        p.zcMin = txtZcMin->text().trimmed();
-        p.fcSl = txtFcSl->text().trimmed();
-    }
-    return p;
-}
-
-void TfrmXcEdit::Save()
-{
-    // A code of blanks would be stored as an empty code, which tells nothing apart.
-    if (CheckEmpty(cbCode->lineEdit(), kCodeRequired))
-        return;
-    if (!NumbersOk({txtMizh, txtLength, txtBihou, txtPrice}))
-        return;
-    if (IsAux() && !NumbersOk({txtZcMin, txtFcSl}))
-        return;
-    const TProfile p = Fields();
-    if (m_mode == TXcEditMode::EditMain || m_mode == TXcEditMode::EditAux) {
-        if (!UpdateProfile(p))
-            return;
-        ShowInfo(QStringLiteral("修改成功！"));
-        changed = true;
-        if (m_mode == TXcEditMode::EditAux)
-            emit Saved();
-        accept();
-        return;
-    }
-    if (InsertProfile(p, m_seriesId).isEmpty())
-        return;
-    ShowInfo(QStringLiteral("添加成功！"));
-    changed = true;
-    emit Saved();
-    cbName->setEditText({});
-    FillCodes();
 }

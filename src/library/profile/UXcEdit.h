@@ -1,14 +1,13 @@
 #pragma once
 #include "data/ProfileStore.h"
-#include "library/LibraryEditDialog.h"
-
-class QComboBox;
-class QLineEdit;
+#include "library/common/RecordDialog.h"
 
 // The add and edit dialogs of main and auxiliary profiles.
 enum class TXcEditMode { AddMain, AddAux, EditMain, EditAux };
 
-class TfrmXcEdit : public TLibraryEditDialog {
+// Adding stays open for the next profile of the series and emits Saved()
+// after each one; editing closes once stored.
+class TfrmXcEdit : public TRecordDialog {
     Q_OBJECT
 public:
     // `profile` prefills the fields (its parID tells the main profile of an
@@ -16,32 +15,11 @@ public:
     TfrmXcEdit(TXcEditMode mode, const QString& seriesId, const TProfile& profile, const QString& mainText = {},
                QWidget* parent = nullptr);
 
-    // A profile was stored since the dialog opened.
-    bool changed = false;
-
-signals:
-    // After each stored profile, so the library list can reload.
-    void Saved();
-
-protected:
-    void Save() override;
-
 private:
-    void FillCodes();
-    void SetFields(const TProfile& p);
-    TProfile Fields() const;
-    bool IsAux() const { return m_mode == TXcEditMode::AddAux || m_mode == TXcEditMode::EditAux; }
+    bool StoreProfile(const TRecord& fields);
+    void NextProfile();
 
     TXcEditMode m_mode;
     QString m_seriesId;
     TProfile m_profile;
-    QComboBox* cbCode;
-    QComboBox* cbName;
-    QLineEdit* txtMizh;
-    QLineEdit* txtLength;
-    QLineEdit* txtColor;
-    QLineEdit* txtBihou;
-    QLineEdit* txtPrice;
-    QLineEdit* txtZcMin = nullptr;
-    QLineEdit* txtFcSl = nullptr;
 };

@@ -5,10 +5,19 @@
 
 #include <QComboBox>
 
+namespace {
+
+const TRecordDialogOptions kOptions{.okCaption = QStringLiteral("确定"), .closeCaption = QStringLiteral("关闭")};
+
+} // namespace
+
 TfrmXlSel::TfrmXlSel(const QString& supplierId, const QString& currentSeriesId, QWidget* parent)
-    : TLibraryEditDialog(QStringLiteral("选择要生成材料的系列"), parent, QStringLiteral("确定"), QStringLiteral("关闭"))
+    : TRecordDialog(QStringLiteral("选择要生成材料的系列"),
+                    {{.name = "cbName", .label = QStringLiteral("系列名称："), .kind = TFieldKind::Choice}},
+                    // Nothing to store: OK closes once a series is chosen.
+                    [this](const TRecord&) { return !cbID->currentText().isEmpty(); }, kOptions, parent)
 {
-    cbName = AddCombo("cbName", QStringLiteral("系列名称："), false);
+    QComboBox* cbName = Combo("cbName");
     cbID = new QComboBox(this);
     cbID->setObjectName(QStringLiteral("cbID"));
     cbID->hide();
@@ -27,10 +36,4 @@ TfrmXlSel::TfrmXlSel(const QString& supplierId, const QString& currentSeriesId, 
 QString TfrmXlSel::SeriesId() const
 {
     return result() == QDialog::Accepted ? cbID->currentText() : QString();
-}
-
-void TfrmXlSel::Save()
-{
-    if (!cbID->currentText().isEmpty())
-        accept();
 }

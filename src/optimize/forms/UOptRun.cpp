@@ -11,16 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace {
-
-int ShowModalForm(QDialog& dialog)
-{
-    IMessenger* messenger = TsysData::HasCurrent() ? SysData().Messenger() : nullptr;
-    return messenger ? messenger->ShowModal(dialog) : dialog.exec();
-}
-
-} // namespace
-
 TOptRunForm::TOptRunForm(QString proID_, const char* objectName, const QString& caption, QWidget* parent)
     : QDialog(parent), proID(std::move(proID_)), sysSet(GetSysSet())
 {
@@ -72,7 +62,7 @@ bool TOptRunForm::RunItem(TOptWorker& worker, int generations, const std::functi
     m_running = &worker;
     worker.SetObserver(&relay);
     worker.Start();
-    ShowModalForm(progress);
+    ShowModal(progress);
     // After a cancel the worker still reports its end; the user cannot start
     // anything meanwhile.
     while (!finished)
