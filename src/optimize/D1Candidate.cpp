@@ -135,9 +135,14 @@ double TD1Candidate::BestPattern(const TD1Problem& problem, int raw, TRankSet& k
     m_bestPots.clear();
     const bool list = kinds.Count() <= kListKinds;
     if (list) {
+        // Few kinds in all are found fastest by looking at each position.
+        const int size = int(problem.byLength.size());
+        const bool scan = size <= 4 * kListKinds;
         m_admissible.clear();
-        for (int i = 0; i < kinds.Count(); ++i) {
-            const int pos = kinds.Select(i);
+        for (int i = 0; i < (scan ? size : kinds.Count()); ++i) {
+            const int pos = scan ? i : kinds.Select(i);
+            if (scan && !kinds.Contains(pos))
+                continue;
             const int kind = problem.byLength[size_t(pos)];
             m_admissible.push_back({problem.sortedLength[size_t(pos)], kind, m_pieceLeft[size_t(kind)]});
         }
