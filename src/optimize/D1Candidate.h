@@ -83,7 +83,7 @@ private:
     TRankSet m_leftByKind;         // by kind: the same kinds, for PickSizeKinds
     TRankSet m_picks;              // by length: the kinds PickSizeKinds chose
     std::vector<int> m_picked;     // the kinds in m_picks
-    std::vector<char> m_member;
+    std::vector<char> m_member;    // flags the sets are built from
     std::vector<int> m_trialUsed;  // pieces of each kind in the filling under way
     std::vector<int> m_trialGone;  // positions whose kind the filling used up
     std::vector<int> m_occurrences;

@@ -102,7 +102,7 @@ private:
     bool m_fromTree = false;
     TD2KindTree m_tree;                  // kinds left, by position in m_order
     std::vector<TD2KindTree::TKind> m_treeKinds;
-    std::vector<char> m_member;
+    std::vector<char> m_member;          // flags the tree is built from
     std::vector<int> m_trialUsed;        // panes of each kind in the packing under way
     std::vector<int> m_trialGone;        // kinds the packing used up
     std::vector<int> m_fits;
