@@ -1,10 +1,12 @@
 // Candidates per second of the cutting optimizers on generated workshop-like
 // instances, one candidate at a time on one core and in whole 60-generation
-// runs on all cores.
+// runs on all cores; and single generations over thousands of distinct sizes.
 #include "optimize/D1Ga.h"
 #include "optimize/UnitD2Rect.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -46,6 +48,23 @@ const LinearInstance& LinearSize(int size)
     return instances[size];
 }
 
+// `kinds` distinct lengths between 300 and 2400 mm, two pieces a kind on average.
+LinearInstance DistinctLengths(int kinds)
+{
+    std::mt19937 rng(20240613u + unsigned(kinds));
+    LinearInstance in;
+    in.raw = {{1, "XC", {}, 6000, kUnlimitedCount, "XC"}};
+    std::vector<int> step(static_cast<size_t>(kinds));
+    std::iota(step.begin(), step.end(), 0);
+    std::shuffle(step.begin(), step.end(), rng);
+    const std::vector<int> counts = Counts(rng, kinds, 2 * kinds);
+    for (int k = 0; k < kinds; ++k)
+        in.ele.append({k + 1, "XC", {}, 300 + 2100.0 * step[size_t(k)] / kinds, counts[size_t(k)]});
+    in.prm.BladeWidth = 5;
+    in.prm.OptTime = 1;
+    return in;
+}
+
 struct SheetInstance {
     TD2RRawArr raw;
     TD2REleArr ele;
@@ -84,6 +103,27 @@ const SheetInstance& GlassInstance()
     return instance;
 }
 
+// `kinds` distinct panes, two a kind on average, on 2440 x 3660 sheets.
+SheetInstance DistinctPanes(int kinds)
+{
+    std::mt19937 rng(20240614u + unsigned(kinds));
+    SheetInstance in;
+    TD2RRaw sheet;
+    sheet.XH = 1;
+    sheet.Name = "5mm";
+    sheet.Price = 1;
+    sheet.Length = 2440;
+    sheet.Width = 3660;
+    sheet.Count = kUnlimitedCount;
+    in.raw = {sheet};
+    std::uniform_int_distribution<int> width(300, 2000);
+    const std::vector<int> counts = Counts(rng, kinds, 2 * kinds);
+    for (int k = 0; k < kinds; ++k)
+        in.ele.append({k + 1, "C", {}, 300 + 1200.0 * k / kinds, double(width(rng)), counts[size_t(k)], 1});
+    in.prm.OptTime = 1;
+    return in;
+}
+
 void BM_LinearCandidate(benchmark::State& state)
 {
     const LinearInstance& in = LinearSize(int(state.range(0)));
@@ -113,6 +153,18 @@ void BM_LinearRun60(benchmark::State& state)
     state.counters["uti%"] = uti * 100;
 }
 BENCHMARK(BM_LinearRun60)->Arg(0)->Arg(1)->Arg(2)->ArgName("small_medium_large")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LinearGenerationDistinct(benchmark::State& state)
+{
+    const LinearInstance in = DistinctLengths(int(state.range(0)));
+    for (auto _ : state) {
+        TD1Ga ga(in.raw, in.ele, in.prm);
+        ga.SetSeed(7);
+        ga.Run();
+        benchmark::DoNotOptimize(ga.BestUti());
+    }
+}
+BENCHMARK(BM_LinearGenerationDistinct)->Arg(5000)->Arg(20000)->ArgName("lengths")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SheetCandidate(benchmark::State& state)
 {
@@ -146,6 +198,18 @@ void BM_SheetRun60(benchmark::State& state)
     state.counters["uti%"] = uti * 100;
 }
 BENCHMARK(BM_SheetRun60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SheetGenerationDistinct(benchmark::State& state)
+{
+    const SheetInstance in = DistinctPanes(int(state.range(0)));
+    for (auto _ : state) {
+        TD2Rect rect(in.raw, in.ele, in.prm);
+        rect.SetSeed(7);
+        rect.Run();
+        benchmark::DoNotOptimize(rect.Best().BestUti);
+    }
+}
+BENCHMARK(BM_SheetGenerationDistinct)->Arg(4000)->ArgName("panes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int kTrials = 20;
+// Up to this many admissible kinds a filling works on a copy of their list,
+// which costs less per piece than the rank set.
+constexpr int kListKinds = 256;
 constexpr int kRepeatStart = 99999999;
 
 } // namespace
@@ -25,22 +28,45 @@ TD1Problem::TD1Problem(const TD1RawArr& rawArr, const TD1EleArr& eleArr, const T
     std::iota(byLength.begin(), byLength.end(), 0);
     std::stable_sort(byLength.begin(), byLength.end(),
                      [&](int a, int b) { return eleLength[size_t(a)] < eleLength[size_t(b)]; });
+    rank.resize(byLength.size());
+    for (size_t pos = 0; pos < byLength.size(); ++pos) {
+        sortedLength.push_back(eleLength[size_t(byLength[pos])]);
+        rank[size_t(byLength[pos])] = int(pos);
+    }
 }
 
-void TD1Candidate::Build(const TD1Problem& problem, quint32 seed)
+bool TD1Candidate::Build(const TD1Problem& problem, quint32 seed, const std::atomic<bool>* stop)
 {
     TLcg rng(seed);
+    m_stop = stop;
     m_patterns.clear();
     m_pots.clear();
+    m_uti = 0;
     m_stockLeft = problem.rawCount;
     m_pieceLeft = problem.eleCount;
-    m_picked.assign(problem.eleCount.size(), 0);
-    m_occurrences.assign(problem.eleCount.size(), 0);
+    const size_t kinds = m_pieceLeft.size();
+    m_occurrences.assign(kinds, 0);
+    m_trialUsed.assign(kinds, 0);
+    m_member.resize(kinds);
+    for (size_t pos = 0; pos < kinds; ++pos)
+        m_member[pos] = m_pieceLeft[size_t(problem.byLength[pos])] > 0;
+    m_left.Assign(m_member);
+    const bool limited = problem.maxCutCate < kNoKindLimit;
+    if (limited) {
+        for (size_t k = 0; k < kinds; ++k)
+            m_member[k] = m_pieceLeft[k] > 0;
+        m_leftByKind.Assign(m_member);
+        m_picks.Clear(int(kinds));
+    }
     m_stocks.resize(problem.rawCount.size());
     std::iota(m_stocks.begin(), m_stocks.end(), 0);
-    RebuildKinds();
 
-    while (!m_stocks.empty() && !m_kinds.empty()) {
+    while (!m_stocks.empty() && m_left.Count() > 0) {
+        if (m_stop && m_stop->load(std::memory_order_relaxed)) {
+            m_patterns.clear();
+            m_pots.clear();
+            return false;
+        }
         const int j = rng.Draw(int(m_stocks.size()));
         const int raw = m_stocks[size_t(j)];
         const auto dropStock = [&]() {
@@ -51,8 +77,14 @@ void TD1Candidate::Build(const TD1Problem& problem, quint32 seed)
             dropStock();
             continue;
         }
-        AdmissibleKinds(problem, rng);
-        const double useLength = BestPattern(problem, raw, rng);
+        if (limited)
+            PickKinds(problem, rng);
+        const double useLength = BestPattern(problem, raw, limited ? m_picks : m_left, rng);
+        if (limited) {
+            for (const int kind : m_picked)
+                m_picks.Erase(problem.rank[size_t(kind)]);
+            m_picked.clear();
+        }
         if (useLength == 0) {
             dropStock();
             continue;
@@ -63,9 +95,16 @@ void TD1Candidate::Build(const TD1Problem& problem, quint32 seed)
         m_stockLeft[size_t(raw)] -= count;
         if (m_stockLeft[size_t(raw)] == 0)
             dropStock();
-        for (const TD1Pot& pot : m_bestPots)
-            m_pieceLeft[size_t(pot.eIndex)] -= count;
-        RebuildKinds();
+        // A kind reaches 0 at its last occurrence in the pattern, never before.
+        for (const TD1Pot& pot : m_bestPots) {
+            int& left = m_pieceLeft[size_t(pot.eIndex)];
+            left -= count;
+            if (left == 0) {
+                m_left.Erase(problem.rank[size_t(pot.eIndex)]);
+                if (limited)
+                    m_leftByKind.Erase(pot.eIndex);
+            }
+        }
     }
 
     double used = 0;
@@ -75,49 +114,49 @@ void TD1Candidate::Build(const TD1Problem& problem, quint32 seed)
         stock += p.useCount * problem.rawLength[size_t(p.rawIndex)];
     }
     m_uti = stock > 0 ? used / stock : 0;
+    return true;
 }
 
-void TD1Candidate::RebuildKinds()
+void TD1Candidate::PickKinds(const TD1Problem& problem, TLcg& rng)
 {
-    m_kinds.clear();
-    for (size_t k = 0; k < m_pieceLeft.size(); ++k)
-        if (m_pieceLeft[k] > 0)
-            m_kinds.push_back(int(k));
-}
-
-void TD1Candidate::AdmissibleKinds(const TD1Problem& problem, TLcg& rng)
-{
-    const bool limited = problem.maxCutCate < kNoKindLimit;
-    if (limited) {
-        // PickSizeKinds: MaxCutCate uniform draws, repeats ignored.
-        for (int i = 0; i < problem.maxCutCate; ++i)
-            m_picked[size_t(m_kinds[size_t(rng.Draw(int(m_kinds.size())))])] = 1;
-    }
-    m_admissible.clear();
-    for (const int kind : problem.byLength) {
-        const bool admissible = limited ? m_picked[size_t(kind)] != 0 : m_pieceLeft[size_t(kind)] > 0;
-        if (admissible)
-            m_admissible.push_back({problem.eleLength[size_t(kind)], kind, m_pieceLeft[size_t(kind)]});
-        m_picked[size_t(kind)] = 0;
+    for (int i = 0; i < problem.maxCutCate; ++i) {
+        const int kind = m_leftByKind.Select(rng.Draw(m_leftByKind.Count()));
+        const int pos = problem.rank[size_t(kind)];
+        if (!m_picks.Contains(pos)) {
+            m_picks.Insert(pos);
+            m_picked.push_back(kind);
+        }
     }
 }
 
-double TD1Candidate::BestPattern(const TD1Problem& problem, int raw, TLcg& rng)
+double TD1Candidate::BestPattern(const TD1Problem& problem, int raw, TRankSet& kinds, TLcg& rng)
 {
     const double rawLength = problem.rawLength[size_t(raw)];
-    const double kerf = problem.kerf;
-    // Kinds that do not fit the empty bar never fit; they are the longest.
-    int fitting = int(m_admissible.size());
-    while (fitting > 0 && m_admissible[size_t(fitting - 1)].length + kerf > rawLength + kerf)
-        --fitting;
     m_bestPots.clear();
-    if (fitting == 0)
-        return 0;
-
+    const bool list = kinds.Count() <= kListKinds;
+    if (list) {
+        // Few kinds in all are found fastest by looking at each position.
+        const int size = int(problem.byLength.size());
+        const bool scan = size <= 4 * kListKinds;
+        m_admissible.clear();
+        for (int i = 0; i < (scan ? size : kinds.Count()); ++i) {
+            const int pos = scan ? i : kinds.Select(i);
+            if (scan && !kinds.Contains(pos))
+                continue;
+            const int kind = problem.byLength[size_t(pos)];
+            m_admissible.push_back({problem.sortedLength[size_t(pos)], kind, m_pieceLeft[size_t(kind)]});
+        }
+    }
     double bestUti = 0;
     double bestUse = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
-        const double use = FillBar(problem, rawLength, fitting, rng);
+        // A trial may hold up to kMaxPiecesPerStock pieces: a stop is looked
+        // at before each so that it is honoured within one trial.
+        if (m_stop && m_stop->load(std::memory_order_relaxed))
+            return 0;
+        const double use = list ? FillBarFromList(problem, rawLength, rng) : FillBar(problem, rawLength, kinds, rng);
+        if (use == 0)
+            return 0; // nothing admissible fits the empty bar
         const double uti = use / rawLength;
         if (uti > bestUti) { // the first of equal trials stays
             bestUti = uti;
@@ -128,18 +167,64 @@ double TD1Candidate::BestPattern(const TD1Problem& problem, int raw, TLcg& rng)
     return bestUse;
 }
 
-double TD1Candidate::FillBar(const TD1Problem& problem, double rawLength, int fitting, TLcg& rng)
+double TD1Candidate::FillBar(const TD1Problem& problem, double rawLength, TRankSet& kinds, TLcg& rng)
+{
+    m_trialPots.clear();
+    const double kerf = problem.kerf;
+    const auto& sorted = problem.sortedLength;
+    double remaining = rawLength + kerf;
+    double use = 0;
+    // The kinds that still fit are those below `end` in length order; `end`
+    // only moves down as the bar fills, mostly by little or nothing, so it
+    // is searched for by doubling steps down from where it was.
+    const auto fits = [&](double length) { return length + kerf <= remaining; };
+    int end = int(sorted.size());
+    // The bar is full once the shortest kind no longer fits.
+    while (end > 0 && fits(sorted[0])) {
+        int low = end;
+        for (int step = 1; low > 0 && !fits(sorted[size_t(low - 1)]); step *= 2) {
+            end = low - 1;
+            low = std::max(0, low - step);
+        }
+        end = int(std::partition_point(sorted.begin() + low, sorted.begin() + end, fits) - sorted.begin());
+        // Mostly most fitting positions hold a kind of the set, so one draw
+        // over the positions usually finds one; otherwise a draw over the
+        // members does. Either way every fitting kind is equally likely.
+        int pos = rng.Draw(end);
+        if (!kinds.Contains(pos)) {
+            const int fitting = kinds.CountBelow(end);
+            if (fitting == 0)
+                break;
+            pos = kinds.Select(rng.Draw(fitting));
+        }
+        const int kind = problem.byLength[size_t(pos)];
+        const double length = sorted[size_t(pos)];
+        m_trialPots.push_back({kind, length});
+        use += length + kerf;
+        remaining -= length + kerf;
+        if (++m_trialUsed[size_t(kind)] == m_pieceLeft[size_t(kind)]) {
+            kinds.Erase(pos);
+            m_trialGone.push_back(pos);
+        }
+    }
+    for (const TD1Pot& pot : m_trialPots)
+        m_trialUsed[size_t(pot.eIndex)] = 0;
+    for (const int pos : m_trialGone)
+        kinds.Insert(pos);
+    m_trialGone.clear();
+    return use;
+}
+
+double TD1Candidate::FillBarFromList(const TD1Problem& problem, double rawLength, TLcg& rng)
 {
     // The trial's kinds stay sorted by length, so those that still fit are a
-    // prefix whose end only moves down as the bar fills: the uniform draw
-    // among them needs no scan.
-    m_trial.assign(m_admissible.begin(), m_admissible.begin() + fitting);
+    // prefix whose end only moves down as the bar fills.
+    m_trial = m_admissible;
     m_trialPots.clear();
     const double kerf = problem.kerf;
     double remaining = rawLength + kerf;
     double use = 0;
-    int top = fitting;
-    // The bar is full once its shortest kind no longer fits.
+    int top = int(m_trial.size());
     while (top > 0 && m_trial[0].length + kerf <= remaining) {
         while (m_trial[size_t(top - 1)].length + kerf > remaining)
             --top;

@@ -35,7 +35,7 @@ void TD1Ga::PrepareCandidate(int slot, TLcg& run)
 
 void TD1Ga::BuildCandidate(int slot)
 {
-    m_candidates[size_t(slot)].Build(m_problem, m_seeds[size_t(slot)]);
+    m_candidates[size_t(slot)].Build(m_problem, m_seeds[size_t(slot)], &StopFlag());
 }
 
 void TD1Ga::SelectBest(int built)

@@ -7,6 +7,12 @@
 namespace {
 
 constexpr int kTrials = 20;
+// Up to this many kinds left a packing works on a copy of their list, which
+// costs less than the tree.
+constexpr int kListKinds = 256;
+// Draws of any kind before all fitting kinds are collected: when most kinds
+// fit a rectangle, one of the first few draws finds one.
+constexpr int kAnyKindTries = 8;
 constexpr int kRepeatStart = 99999999;
 
 } // namespace
@@ -16,9 +22,11 @@ TD2Problem::TD2Problem(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const
 {
 }
 
-void TD2Candidate::Build(const TD2Problem& problem, const std::vector<int>& order, quint32 seed)
+bool TD2Candidate::Build(const TD2Problem& problem, const std::vector<int>& order, quint32 seed,
+                         const std::atomic<bool>* stop)
 {
     TLcg rng(seed);
+    m_stop = stop;
     m_order = order;
     m_layouts.clear();
     m_panes.clear();
@@ -27,14 +35,33 @@ void TD2Candidate::Build(const TD2Problem& problem, const std::vector<int>& orde
     for (size_t i = 0; i < m_stockLeft.size(); ++i)
         m_stockLeft[i] = problem.raw[qsizetype(i)].Count;
     m_paneLeft.resize(m_order.size());
-    for (size_t i = 0; i < m_order.size(); ++i)
-        m_paneLeft[i] = problem.ele[m_order[i]].Count;
+    m_treeKinds.resize(m_order.size());
+    m_member.resize(m_order.size());
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        const TD2REle& ele = problem.ele[m_order[i]];
+        m_paneLeft[i] = ele.Count;
+        m_member[i] = ele.Count > 0;
+        m_treeKinds[i] = {ele.Length, ele.Width, ele.Rotation == 1};
+        if (ele.Rotation == 1)
+            m_treeKinds[i] = {std::min(ele.Length, ele.Width) - problem.prm.wucha,
+                              std::max(ele.Length, ele.Width) - problem.prm.wucha, true};
+    }
+    m_tree.Assign(m_treeKinds, m_member);
+    m_trialUsed.assign(m_order.size(), 0);
     m_occurrences.assign(m_order.size(), 0);
     m_stocks.resize(m_stockLeft.size());
     std::iota(m_stocks.begin(), m_stocks.end(), 0);
-    RebuildKinds(problem);
 
-    while (!m_stocks.empty() && !m_start.empty()) {
+    while (!m_stocks.empty() && m_tree.Count() > 0) {
+        if (Stopped()) {
+            m_layouts.clear();
+            m_panes.clear();
+            m_rects.clear();
+            return false;
+        }
+        m_fromTree = m_tree.Count() > kListKinds;
+        if (!m_fromTree)
+            RebuildKinds(problem);
         const int j = PickStock(problem, rng);
         const int raw = m_stocks[size_t(j)];
         if (m_stockLeft[size_t(raw)] == 0) {
@@ -55,25 +82,24 @@ void TD2Candidate::Build(const TD2Problem& problem, const std::vector<int>& orde
         m_stockLeft[size_t(raw)] -= count;
         if (m_stockLeft[size_t(raw)] == 0)
             m_stocks.erase(m_stocks.begin() + j);
-        for (const TD2Placed& pane : m_bestPanes)
+        // A kind reaches 0 at its last pane in the layout, never before.
+        for (const TD2Placed& pane : m_bestPanes) {
             m_paneLeft[size_t(pane.kind)] -= count;
-        RebuildKinds(problem);
+            if (m_paneLeft[size_t(pane.kind)] == 0)
+                m_tree.Erase(pane.kind);
+        }
     }
+    return true;
 }
 
 void TD2Candidate::RebuildKinds(const TD2Problem& problem)
 {
     m_trial.clear();
-    for (size_t k = 0; k < m_paneLeft.size(); ++k) {
-        if (m_paneLeft[k] <= 0)
-            continue;
+    for (int i = 0; i < m_tree.Count(); ++i) {
+        const size_t k = size_t(m_tree.Select(i));
         const TD2REle& ele = problem.ele[m_order[k]];
-        TTrialKind t{ele.Length, ele.Width, ele.Length, ele.Width, ele.Rotation, int(k), m_paneLeft[k]};
-        if (ele.Rotation == 1) {
-            t.a = std::min(ele.Length, ele.Width) - problem.prm.wucha;
-            t.b = std::max(ele.Length, ele.Width) - problem.prm.wucha;
-        }
-        m_trial.push_back(t);
+        const TD2KindTree::TKind& t = m_treeKinds[k];
+        m_trial.push_back({t.a, t.b, ele.Length, ele.Width, ele.Rotation, int(k), m_paneLeft[k]});
     }
     UpdateSmallest();
     std::swap(m_trial, m_start);
@@ -103,6 +129,10 @@ double TD2Candidate::BestLayout(const TD2Problem& problem, int raw, double& maxB
     m_bestPanes.clear();
     m_bestRects.clear();
     for (int trial = 0; trial < kTrials; ++trial) {
+        // A packing may hold up to kMaxPiecesPerStock panes: a stop is looked
+        // at before each so that it is honoured within one packing.
+        if (Stopped())
+            break;
         const double area = PackSheet(problem, raw, rng);
         double free = 0;
         for (const TRectR& r : m_trialRects)
@@ -125,9 +155,11 @@ double TD2Candidate::PackSheet(const TD2Problem& problem, int raw, TLcg& rng)
     const TD2RPrm& prm = problem.prm;
     const TD2RRaw& sheet = problem.raw[raw];
     const double kerf = prm.BladeWidth;
-    m_trial = m_start;
-    m_smallestShort = m_startShort;
-    m_smallestLong = m_startLong;
+    if (!m_fromTree) {
+        m_trial = m_start;
+        m_smallestShort = m_startShort;
+        m_smallestLong = m_startLong;
+    }
     m_trialPanes.clear();
     m_trialRects.clear();
     m_stack.clear();
@@ -147,19 +179,12 @@ double TD2Candidate::PackSheet(const TD2Problem& problem, int raw, TLcg& rng)
             m_trialRects.push_back(r);
             continue;
         }
-        TTrialKind& pick = m_trial[size_t(j)];
-        const double a = turned ? pick.width : pick.length; // along x
-        const double b = turned ? pick.length : pick.width; // along y
         const bool firstPane = m_trialPanes.empty();
-        m_trialPanes.push_back({pick.kind, r.px, r.py, a, b});
-        area += pick.length * pick.width;
-        if (--pick.count == 0) {
-            const bool wasSmallest =
-                std::min(pick.a, pick.b) == m_smallestShort || std::max(pick.a, pick.b) == m_smallestLong;
-            m_trial.erase(m_trial.begin() + j);
-            if (wasSmallest)
-                UpdateSmallest();
-        }
+        const TD2Placed placed = Take(problem, j, turned, r);
+        m_trialPanes.push_back(placed);
+        area += placed.length * placed.width;
+        const double a = placed.length; // along x
+        const double b = placed.width;  // along y
 
         bool rowFirst;
         if (prm.LayStyle == TD2RLayStyle::HStrip)
@@ -185,21 +210,50 @@ double TD2Candidate::PackSheet(const TD2Problem& problem, int raw, TLcg& rng)
         if (first.Length > 0 && first.Width > 0)
             m_stack.push_back(first);
     }
+    if (m_fromTree) {
+        for (const TD2Placed& pane : m_trialPanes)
+            m_trialUsed[size_t(pane.kind)] = 0;
+        for (const int k : m_trialGone)
+            m_tree.Insert(k);
+        m_trialGone.clear();
+    }
     return area;
 }
 
-TD2Candidate::TFit TD2Candidate::Fit(const TD2Problem& problem, const TTrialKind& kind, const TRectR& r,
-                                    TLcg& rng) const
+TD2Placed TD2Candidate::Take(const TD2Problem& problem, int j, bool turned, const TRectR& r)
 {
-    if (kind.rotation != 1)
-        return kind.length <= r.Length && kind.width <= r.Width ? TFit::Unturned : TFit::None;
+    if (m_fromTree) {
+        const TD2REle& ele = problem.ele[m_order[size_t(j)]];
+        if (++m_trialUsed[size_t(j)] == m_paneLeft[size_t(j)]) {
+            m_tree.Erase(j);
+            m_trialGone.push_back(j);
+        }
+        return {j, r.px, r.py, turned ? ele.Width : ele.Length, turned ? ele.Length : ele.Width};
+    }
+    TTrialKind& pick = m_trial[size_t(j)];
+    const TD2Placed placed{pick.kind, r.px, r.py, turned ? pick.width : pick.length, turned ? pick.length : pick.width};
+    if (--pick.count == 0) {
+        const bool wasSmallest =
+            std::min(pick.a, pick.b) == m_smallestShort || std::max(pick.a, pick.b) == m_smallestLong;
+        m_trial.erase(m_trial.begin() + j);
+        if (wasSmallest)
+            UpdateSmallest();
+    }
+    return placed;
+}
+
+TD2Candidate::TFit TD2Candidate::Fit(const TD2Problem& problem, double length, double width, int rotation,
+                                    const TRectR& r, TLcg& rng) const
+{
+    if (rotation != 1)
+        return length <= r.Length && width <= r.Width ? TFit::Unturned : TFit::None;
     const double tolerance = problem.prm.wucha;
-    const bool unturned = kind.length - tolerance <= r.Length && kind.width - tolerance <= r.Width;
-    const bool turned = kind.width - tolerance <= r.Length && kind.length - tolerance <= r.Width;
+    const bool unturned = length - tolerance <= r.Length && width - tolerance <= r.Width;
+    const bool turned = width - tolerance <= r.Length && length - tolerance <= r.Width;
     if (unturned && turned) {
-        if (kind.length == r.Length || kind.width == r.Width)
+        if (length == r.Length || width == r.Width)
             return TFit::Unturned;
-        if (kind.width == r.Length || kind.length == r.Width)
+        if (width == r.Length || length == r.Width)
             return TFit::Turned;
         return rng.Draw(2) == 1 ? TFit::Unturned : TFit::Turned;
     }
@@ -218,6 +272,8 @@ void TD2Candidate::UpdateSmallest()
 
 int TD2Candidate::PickPiece(const TD2Problem& problem, const TRectR& r, bool& turned, TLcg& rng)
 {
+    if (m_fromTree)
+        return PickFromTree(problem, r, turned, rng);
     const double shorter = std::min(r.Length, r.Width);
     const double longer = std::max(r.Length, r.Width);
     // Most leftover strips take nothing; they need neither a draw nor a scan.
@@ -231,7 +287,7 @@ int TD2Candidate::PickPiece(const TD2Problem& problem, const TRectR& r, bool& tu
         const auto first = std::find_if(m_trial.begin(), m_trial.end(), fits);
         if (first == m_trial.end())
             return -1;
-        turned = Fit(problem, *first, r, rng) == TFit::Turned;
+        turned = Fit(problem, first->length, first->width, first->rotation, r, rng) == TFit::Turned;
         return int(first - m_trial.begin());
     }
     // Sometimes any kind that fits. Only the drawn kind needs its
@@ -241,8 +297,36 @@ int TD2Candidate::PickPiece(const TD2Problem& problem, const TRectR& r, bool& tu
         return -1;
     int n = rng.Draw(fitting);
     const auto drawn = std::find_if(m_trial.begin(), m_trial.end(), [&](const TTrialKind& k) { return fits(k) && n-- == 0; });
-    turned = Fit(problem, *drawn, r, rng) == TFit::Turned;
+    turned = Fit(problem, drawn->length, drawn->width, drawn->rotation, r, rng) == TFit::Turned;
     return int(drawn - m_trial.begin());
+}
+
+int TD2Candidate::PickFromTree(const TD2Problem& problem, const TRectR& r, bool& turned, TLcg& rng)
+{
+    if (!m_tree.MayFit(r.Length, r.Width))
+        return -1;
+    int pick = -1;
+    if (rng.Draw(10) != 0) {
+        pick = m_tree.FirstFit(r.Length, r.Width);
+    } else {
+        // Any kind that fits, each equally likely: a kind drawn among all
+        // left is taken when it fits, else one drawn among those that fit.
+        for (int i = 0; i < kAnyKindTries && pick < 0; ++i) {
+            const int k = m_tree.Select(rng.Draw(m_tree.Count()));
+            if (m_tree.Fits(k, r.Length, r.Width))
+                pick = k;
+        }
+        if (pick < 0) {
+            m_tree.AllFits(r.Length, r.Width, m_fits);
+            if (!m_fits.empty())
+                pick = m_fits[size_t(rng.Draw(int(m_fits.size())))];
+        }
+    }
+    if (pick < 0)
+        return -1;
+    const TD2REle& ele = problem.ele[m_order[size_t(pick)]];
+    turned = Fit(problem, ele.Length, ele.Width, ele.Rotation, r, rng) == TFit::Turned;
+    return pick;
 }
 
 int TD2Candidate::RepeatCount(int raw)

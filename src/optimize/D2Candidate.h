@@ -1,8 +1,10 @@
 #pragma once
+#include "optimize/D2KindTree.h"
 #include "optimize/D2Select.h"
 #include "optimize/D2Types.h"
 #include "optimize/OptRandom.h"
 
+#include <atomic>
 #include <vector>
 
 // What every candidate of one sheet run reads and none changes. Stock kinds
@@ -40,11 +42,15 @@ struct TD2Placed {
 
 // One candidate solution, built by randomised guillotine packing. The
 // object keeps its buffers between builds and starts on a cache line of its
-// own, like TD1Candidate.
+// own, like TD1Candidate. While many kinds are left, packings find the kinds
+// that fit in a TD2KindTree instead of copying and scanning their list.
 class alignas(64) TD2Candidate {
 public:
     // `order` lists the caller's pane indexes in the order of this candidate.
-    void Build(const TD2Problem& problem, const std::vector<int>& order, quint32 seed);
+    // Returns false, leaving the candidate empty, when `stop` was set before
+    // the candidate was complete.
+    bool Build(const TD2Problem& problem, const std::vector<int>& order, quint32 seed,
+               const std::atomic<bool>* stop = nullptr);
 
     bool IsEmpty() const { return m_layouts.empty(); }
     const std::vector<TD2CandLayout>& Layouts() const { return m_layouts; }
@@ -72,20 +78,34 @@ private:
 
     // The kinds left, in order: the list every packing trial of the next layout starts from.
     void RebuildKinds(const TD2Problem& problem);
+    bool Stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
     int PickStock(const TD2Problem& problem, TLcg& rng) const;
     // The best of 20 packings of stock `raw` into m_bestPanes / m_bestRects;
     // returns its EleArea and sets `maxBin`.
     double BestLayout(const TD2Problem& problem, int raw, double& maxBin, TLcg& rng);
     // One packing into m_trialPanes / m_trialRects; returns its EleArea.
     double PackSheet(const TD2Problem& problem, int raw, TLcg& rng);
-    TFit Fit(const TD2Problem& problem, const TTrialKind& kind, const TRectR& r, TLcg& rng) const;
+    TFit Fit(const TD2Problem& problem, double length, double width, int rotation, const TRectR& r, TLcg& rng) const;
     // The smallest a and b of the trial's kinds: a rectangle whose shorter
     // side is below the one or longer side below the other takes no pane.
     void UpdateSmallest();
-    // Position in m_trial of the pane to put into `r`, -1 when none fits.
+    // Position in m_trial, or in m_order when packing from the tree, of the
+    // pane to put into `r`, -1 when none fits.
     int PickPiece(const TD2Problem& problem, const TRectR& r, bool& turned, TLcg& rng);
+    int PickFromTree(const TD2Problem& problem, const TRectR& r, bool& turned, TLcg& rng);
+    // Takes one pane of the picked kind `j` and returns it as placed at the
+    // corner of `r`, turned or not.
+    TD2Placed Take(const TD2Problem& problem, int j, bool turned, const TRectR& r);
     int RepeatCount(int raw);
 
+    const std::atomic<bool>* m_stop = nullptr;
+    bool m_fromTree = false;
+    TD2KindTree m_tree;                  // kinds left, by position in m_order
+    std::vector<TD2KindTree::TKind> m_treeKinds;
+    std::vector<char> m_member;          // flags the tree is built from
+    std::vector<int> m_trialUsed;        // panes of each kind in the packing under way
+    std::vector<int> m_trialGone;        // kinds the packing used up
+    std::vector<int> m_fits;
     std::vector<int> m_order;
     std::vector<int> m_stockLeft;
     std::vector<int> m_paneLeft;  // by position in m_order

@@ -1,6 +1,6 @@
 #include "optimize/OptWorker.h"
 
-#include "optimize/OptInOrder.h"
+#include "optimize/OptBuildPool.h"
 
 TOptWorker::~TOptWorker()
 {
@@ -31,6 +31,7 @@ void TOptWorker::Run()
     // the first instruction of the worker must not be lost.
     if (InputError().isEmpty() && HasInput()) {
         TLcg run(m_seed ? *m_seed : ClockSeed());
+        TBuildPool pool;
         BeginSearch();
         for (int generation = 1; generation <= Generations(); ++generation) {
             if (m_observer)
@@ -40,7 +41,7 @@ void TOptWorker::Run()
             for (int slot = 0; slot < kCandidates; ++slot)
                 PrepareCandidate(slot, run);
             int built = 0;
-            BuildInOrder(
+            pool.BuildInOrder(
                 kCandidates, [this](int slot) { BuildCandidate(slot); },
                 [this](int) { return !m_isEnd; },
                 [this, &built](int slot) {

@@ -9,12 +9,14 @@
 
 // The run shared by both optimizers: generations of candidate solutions built
 // independently, the best kept, progress reported to an observer, a stop flag
-// read at the start of every generation and before every candidate.
+// read at the start of every generation, before every candidate and, by the
+// candidates themselves, while they are built: a stopped candidate is dropped.
 //
 // Run() does the whole run on the calling thread; Start() does it on a worker
-// thread. Candidates of a generation are built on all cores, but each draws
-// its seed from the run's generator in candidate order and the observer hears
-// of them in that order, so a run with a fixed seed is reproducible.
+// thread. Candidates of a generation are built on all cores by threads started
+// once per run, but each draws its seed from the run's generator in candidate
+// order and the observer hears of them in that order, so a run with a fixed
+// seed is reproducible.
 class TOptWorker {
 public:
     static constexpr int kCandidates = 30;
@@ -44,6 +46,8 @@ public:
 protected:
     // Each derived destructor calls this first, before its own data goes.
     void StopAndWait();
+    // For candidates to look at while they are built.
+    const std::atomic<bool>& StopFlag() const { return m_isEnd; }
 
 private:
     // False when a list is empty: the run ends without a result.
@@ -52,7 +56,8 @@ private:
     virtual void BeginSearch() = 0;
     // In candidate order on the run's thread: draws what candidate `slot` needs.
     virtual void PrepareCandidate(int slot, TLcg& run) = 0;
-    // On any thread; touches nothing but the data of `slot`.
+    // On any thread; touches nothing but the data of `slot`. A candidate cut
+    // short by the stop flag is never handed on.
     virtual void BuildCandidate(int slot) = 0;
     // SelectBest over the non-empty candidates among slots 0..built-1.
     virtual void SelectBest(int built) = 0;

@@ -79,7 +79,7 @@ void TD2Rect::PrepareCandidate(int slot, TLcg& run)
 
 void TD2Rect::BuildCandidate(int slot)
 {
-    m_candidates[size_t(slot)].Build(m_problem, m_orders[size_t(slot)], m_seeds[size_t(slot)]);
+    m_candidates[size_t(slot)].Build(m_problem, m_orders[size_t(slot)], m_seeds[size_t(slot)], &StopFlag());
 }
 
 void TD2Rect::SelectBest(int built)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -279,3 +281,29 @@ TEST(LinearOptimizer, PieceKindsWithoutPiecesAreIgnored)
 }
 
 } // namespace
+
+// A workshop-sized profile (60 lengths, 1200 pieces, 6000 mm bars, kerf 5)
+// over ten seeds in the run form's shortest run: the search keeps the plans
+// of the reference it was measured against, 288 bars for every seed and
+// 52.4 patterns on average.
+TEST(LinearOptimizer, KeepsItsQualityOnAWorkshopSizedProfile)
+{
+    std::mt19937 rng(20240671u);
+    std::uniform_int_distribution<int> length(300, 2400);
+    std::uniform_int_distribution<int> kind(0, 59);
+    std::vector<int> counts(60, 1);
+    for (int i = 60; i < 1200; ++i)
+        ++counts[size_t(kind(rng))];
+    TD1EleArr pieces;
+    for (const int count : counts)
+        pieces << Piece(length(rng), count);
+    int patterns = 0;
+    for (quint32 seed = 1; seed <= 10; ++seed) {
+        const LinearRun run({Bar(6000)}, pieces, LinearPrm(5, 15), seed);
+        ASSERT_NE(run.ga.Result(), nullptr);
+        EXPECT_LE(run.ga.Result()->rawUseCount, 288) << seed;
+        EXPECT_EQ(run.ga.Result()->CutCount, 1200) << seed;
+        patterns += int(run.ga.Result()->GeneArr.size());
+    }
+    EXPECT_LE(patterns, 524);
+}

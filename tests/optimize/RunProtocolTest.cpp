@@ -17,7 +17,26 @@ struct Subject {
     std::function<std::unique_ptr<TOptWorker>()> makeEmpty;
     QString progress; // the text of every generation
     std::function<int(const TOptWorker&)> patterns; // of the delivered plan, -1 for none
+    // One generation of candidates that each take a second or more: bars or
+    // sheets that each hold tens of thousands of pieces.
+    std::function<std::unique_ptr<TOptWorker>()> makeHuge;
 };
+
+std::unique_ptr<TOptWorker> HugeLinear()
+{
+    TD1EleArr pieces;
+    for (int k = 0; k < 5000; ++k)
+        pieces << Piece(10 + k * 0.001, 1000);
+    return std::make_unique<TD1Ga>(TD1RawArr{Bar(1000000)}, pieces, LinearPrm(0, 1));
+}
+
+std::unique_ptr<TOptWorker> HugeSheet()
+{
+    TD2REleArr panes;
+    for (int k = 0; k < 1000; ++k)
+        panes << Pane(100 + k * 0.01, 100, 1000);
+    return std::make_unique<TD2Rect>(TD2RRawArr{Sheet(10000, 10000)}, panes, SheetPrm(1));
+}
 
 const Subject kSubjects[] = {
     {"Linear",
@@ -27,12 +46,14 @@ const Subject kSubjects[] = {
      [](const TOptWorker& w) {
          const TD1Result* r = static_cast<const TD1Ga&>(w).Result();
          return r ? int(r->GeneArr.size()) : -1;
-     }},
+     },
+     HugeLinear},
     {"Sheet",
      [](int generations) { return std::make_unique<TD2Rect>(TD2RRawArr{Sheet(2000, 1000)}, TD2REleArr{Pane(1000, 1000, 1)}, SheetPrm(generations)); },
      []() { return std::make_unique<TD2Rect>(TD2RRawArr{}, TD2REleArr{Pane(1000, 1000, 1)}, SheetPrm()); },
      QStringLiteral("50.00%:1"),
-     [](const TOptWorker& w) { return int(static_cast<const TD2Rect&>(w).BestSchame().size()); }},
+     [](const TOptWorker& w) { return int(static_cast<const TD2Rect&>(w).BestSchame().size()); },
+     HugeSheet},
 };
 
 QStringList Generation(int generation, int candidates, const QString& progress)
@@ -118,6 +139,39 @@ TEST_P(RunProtocol, WorkerThreadStopsOnRequestFromAnotherThreadAndStillDelivers)
     EXPECT_EQ(observer.events.last(), QStringLiteral("finished"));
     EXPECT_LT(observer.events.size(), kMaxGenerations * 32);
     EXPECT_EQ(GetParam().patterns(*worker), 1);
+}
+
+// Lets the test thread know when the worker has started its first generation.
+class FirstGenerationStart : public RecordingObserver {
+public:
+    void GenerationStarted(int generation) override
+    {
+        RecordingObserver::GenerationStarted(generation);
+        m_started.set_value();
+    }
+    std::future<void> Started() { return m_started.get_future(); }
+
+private:
+    std::promise<void> m_started;
+};
+
+TEST_P(RunProtocol, StopDuringAHugeCandidateDropsItAndEndsTheRun)
+{
+    const auto worker = GetParam().makeHuge();
+    ASSERT_EQ(worker->InputError(), QString());
+    FirstGenerationStart observer;
+    std::future<void> started = observer.Started();
+    worker->SetObserver(&observer);
+    worker->Start();
+    started.wait();
+    worker->Stop();
+    worker->Wait();
+    // No candidate was handed on: the one under way was cut short, not finished.
+    ASSERT_EQ(observer.events.size(), 3);
+    EXPECT_EQ(observer.events[0], QStringLiteral("start 1"));
+    EXPECT_TRUE(observer.events[1].startsWith(QStringLiteral("gen "))) << observer.events[1].toStdString();
+    EXPECT_EQ(observer.events[2], QStringLiteral("finished"));
+    EXPECT_EQ(GetParam().patterns(*worker), 0);
 }
 
 TEST_P(RunProtocol, StopBeforeStartIsNotLost)
