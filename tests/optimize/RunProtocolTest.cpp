@@ -166,11 +166,16 @@ TEST_P(RunProtocol, StopDuringAHugeCandidateDropsItAndEndsTheRun)
     started.wait();
     worker->Stop();
     worker->Wait();
-    // No candidate was handed on: the one under way was cut short, not finished.
-    ASSERT_EQ(observer.events.size(), 3);
-    EXPECT_EQ(observer.events[0], QStringLiteral("start 1"));
-    EXPECT_TRUE(observer.events[1].startsWith(QStringLiteral("gen "))) << observer.events[1].toStdString();
-    EXPECT_EQ(observer.events[2], QStringLiteral("finished"));
+    // No candidate was handed on: the one under way was cut short, not
+    // finished. Whether the generation still reports depends on whether the
+    // stop came before the builders looked at the flag, as when stopped
+    // before the start.
+    ASSERT_GE(observer.events.size(), 2);
+    EXPECT_EQ(observer.events.first(), QStringLiteral("start 1"));
+    EXPECT_EQ(observer.events.last(), QStringLiteral("finished"));
+    EXPECT_LE(observer.events.size(), 3);
+    for (const QString& event : observer.events)
+        EXPECT_FALSE(event.startsWith(QStringLiteral("step "))) << event.toStdString();
     EXPECT_EQ(GetParam().patterns(*worker), 0);
 }
 
