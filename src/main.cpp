@@ -1,10 +1,10 @@
 #include "app/AppInfo.h"
 #include "app/AppStart.h"
 #include "app/UnitMain.h"
-#include "design/SampleData.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "design/FrameTemplateSeed.h"
+#include "design/SampleData.h"
 
 #include <QApplication>
 #include <cstdio>

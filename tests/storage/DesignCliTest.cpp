@@ -368,6 +368,10 @@ TEST_F(DesignCli, BuildWindowRefusesValuesThatTurnTheWindowInsideOut)
          window("60", R"({"op": "select", "x": 600, "y": 700}, {"op": "sash", "region": 0, "type": "BYH", "clMb": )"
                           + ProfileJson("mb", -30, 1) + "}"),
          "ops[1].clMb[0].width"},
+        {"second op's blades finer than a millimetre",
+         window("60", R"({"op": "select", "x": 600, "y": 700}, {"op": "sash", "region": 0, "type": "BYH", "clMb": )"
+                          + ProfileJson("mb", 0.5, 1) + "}"),
+         "ops[1]"},
         {"coupling bar wider than the rectangle",
          R"({"composite": {"width": 2400, "height": 1500, "ops": [{"op": "select", "x": 100, "y": 100},
              {"op": "vpjl", "x": 200, "y": 700, "profile": {"id": "pj", "width": 500}}]}})",
