@@ -17,19 +17,19 @@ namespace {
 constexpr int kMullionFlag = 101;
 constexpr int kCouplingFlag = 102;
 
-TComponentSpec OneBar(int flag, const QString& gjID, bool offerSame, bool needsScheme)
+TComponentTraits OneBar(int flag, const QString& gjID, bool offerSame, bool needsScheme)
 {
-    TComponentSpec spec;
-    spec.flag = flag;
-    spec.gjID = gjID;
-    spec.tabs = {{QStringLiteral("材料"), "lstCl", lbSashFrame}};
-    spec.glass = false;
-    spec.offerSame = offerSame;
-    spec.namePresets = JointNamePresets();
-    spec.okName = "btnOK";
-    spec.needsScheme = needsScheme;
-    spec.reloadAfterDefault = false;
-    return spec;
+    TComponentTraits traits;
+    traits.flag = flag;
+    traits.gjID = gjID;
+    traits.tabs = {{QStringLiteral("材料"), "lstCl", lbSashFrame}};
+    traits.glass = false;
+    traits.offerSame = offerSame;
+    traits.namePresets = JointNamePresets();
+    traits.okName = "btnOK";
+    traits.needsScheme = needsScheme;
+    traits.reloadAfterDefault = false;
+    return traits;
 }
 
 QLineEdit* Edit(const char* name, const QString& text)
@@ -54,8 +54,8 @@ TfrmTingAdd::TfrmTingAdd(QWidget* parent) : TfrmTingAdd(OneBar(kMullionFlag, QSt
     Options()->addLayout(form);
 }
 
-TfrmTingAdd::TfrmTingAdd(TComponentSpec spec, QWidget* parent)
-    : TComponentDialog(QStringLiteral("添加梃"), std::move(spec), parent)
+TfrmTingAdd::TfrmTingAdd(TComponentTraits traits, QWidget* parent)
+    : TComponentDialog(QStringLiteral("添加梃"), std::move(traits), parent)
 {
     Illustration()->hide();
     resize(560, 260);
@@ -82,9 +82,9 @@ bool TfrmTingAdd::Collect()
 }
 
 TfrmTingAddX::TfrmTingAddX(QWidget* parent) : TfrmTingAdd([] {
-    TComponentSpec spec = OneBar(kMullionFlag, QStringLiteral("2"), true, true);
-    spec.okText = QStringLiteral("确定(&O)");
-    return spec;
+    TComponentTraits traits = OneBar(kMullionFlag, QStringLiteral("2"), true, true);
+    traits.okText = QStringLiteral("确定(&O)");
+    return traits;
 }(), parent)
 {
     txtW = Edit("txtW", QStringLiteral("45"));

@@ -21,7 +21,7 @@ public:
 protected:
     bool Collect() override;
 
-    TfrmTingAdd(TComponentSpec spec, QWidget* parent);
+    TfrmTingAdd(TComponentTraits traits, QWidget* parent);
 
 private:
     QRadioButton* RadioButton1;

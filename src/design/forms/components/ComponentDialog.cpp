@@ -47,21 +47,21 @@ TShSh TComponentDialog::EmptyScreen()
     return {none, none, none, none};
 }
 
-TComponentDialog::TComponentDialog(const QString& caption, TComponentSpec spec, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(spec))
+TComponentDialog::TComponentDialog(const QString& caption, TComponentTraits traits, QWidget* parent)
+    : QDialog(parent), m_traits(std::move(traits))
 {
     setWindowTitle(caption);
-    const TComponentKind* kind = FindComponentKind(m_spec.flag);
+    const TComponentKind* kind = FindComponentKind(m_traits.flag);
 
     barFa = new TSchemeBar;
     pcMain = new QTabWidget;
     pcMain->setObjectName(QStringLiteral("pcMain"));
-    for (const TComponentTab& tab : m_spec.tabs) {
+    for (const TComponentTab& tab : m_traits.tabs) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
         if (tab.grid) {
             const TSchemeListKind* list = kind ? kind->List(tab.lbID) : nullptr;
-            auto* view = new TSchemeGridView(tab.grid, m_spec.offerSame);
+            auto* view = new TSchemeGridView(tab.grid, m_traits.offerSame);
             view->setProperty("lbID", tab.lbID);
             const QString role = list ? list->role : QString();
             view->Grid().SetRows(list ? list->rows : QStringList());
@@ -74,7 +74,7 @@ TComponentDialog::TComponentDialog(const QString& caption, TComponentSpec spec, 
             layout->addWidget(MakeBox(), tab.grid ? 0 : 1);
         pcMain->addTab(page, tab.caption);
     }
-    if (m_spec.glass && kind && !kind->glassRows.isEmpty()) {
+    if (m_traits.glass && kind && !kind->glassRows.isEmpty()) {
         lstBoli = new TGlassGridView("lstBoli");
         lstBoli->Grid().SetRows(kind->glassRows);
         lstBoli->SetPicker([this] { return AskGlass(this); });
@@ -83,7 +83,7 @@ TComponentDialog::TComponentDialog(const QString& caption, TComponentSpec spec, 
     }
 
     imgShow = new TCanvasPanel("imgShow", QSize(160, 160));
-    imgShow->paint = [this](TCanvas& c) { DrawArrangementSketch(c, m_spec.illustration, imgShow->width()); };
+    imgShow->paint = [this](TCanvas& c) { DrawArrangementSketch(c, m_traits.illustration, imgShow->width()); };
     m_options = new QVBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(imgShow);
@@ -95,7 +95,7 @@ TComponentDialog::TComponentDialog(const QString& caption, TComponentSpec spec, 
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = AddButton(buttons, m_spec.okName, m_spec.okText);
+    QPushButton* ok = AddButton(buttons, m_traits.okName, m_traits.okText);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(barFa);
     layout->addLayout(body, 1);
@@ -116,19 +116,19 @@ QWidget* TComponentDialog::MakeBox()
     txtID = MakeEdit("txtID");
     txtID->setParent(box);
     txtID->hide();
-    txtWidth = MakeEdit("txtWidth", m_spec.boxWidth);
-    txtVal = MakeEdit("txtVal", m_spec.boxVal);
+    txtWidth = MakeEdit("txtWidth", m_traits.boxWidth);
+    txtVal = MakeEdit("txtVal", m_traits.boxVal);
     auto* choose = new QPushButton(QStringLiteral("选"));
     choose->setObjectName(QStringLiteral("BitBtn1"));
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(txtName, 1);
     nameRow->addWidget(choose);
     auto* form = new QFormLayout(box);
-    form->addRow(m_spec.boxCaption, nameRow);
+    form->addRow(m_traits.boxCaption, nameRow);
     form->addRow(QStringLiteral("料宽："), txtWidth);
     form->addRow(QStringLiteral("校正值："), txtVal);
-    if (!m_spec.boxNote.isEmpty()) {
-        auto* note = new QLabel(m_spec.boxNote);
+    if (!m_traits.boxNote.isEmpty()) {
+        auto* note = new QLabel(m_traits.boxNote);
         note->setWordWrap(true);
         form->addRow(note);
     }
@@ -138,7 +138,7 @@ QWidget* TComponentDialog::MakeBox()
 
 void TComponentDialog::SetIllustration(TShanType type)
 {
-    m_spec.illustration = type;
+    m_traits.illustration = type;
     imgShow->update();
 }
 
@@ -172,7 +172,7 @@ void TComponentDialog::showEvent(QShowEvent* event)
 void TComponentDialog::LoadFa()
 {
     SchemeList list;
-    TClOpt().LoadSelFa(list, m_spec.gjID, QString::number(m_spec.flag), xlID);
+    TClOpt().LoadSelFa(list, m_traits.gjID, QString::number(m_traits.flag), xlID);
     barFa->Show(list);
 }
 
@@ -230,7 +230,7 @@ void TComponentDialog::RunCommand(TSchemeBar::Command command)
 {
     TClOpt store;
     const QString scheme = SchemeId();
-    const QString flag = QString::number(m_spec.flag);
+    const QString flag = QString::number(m_traits.flag);
     switch (command) {
     case TSchemeBar::SaveFa:
         if (scheme.isEmpty())
@@ -244,10 +244,10 @@ void TComponentDialog::RunCommand(TSchemeBar::Command command)
         LoadCls();
         return;
     case TSchemeBar::AddFa: {
-        TNameDialog dlg(m_spec.namePresets, this);
+        TNameDialog dlg(m_traits.namePresets, this);
         if (ShowModal(dlg) != QDialog::Accepted || !dlg.IsOk)
             return;
-        const QString id = store.AddFa(dlg.Name, m_spec.gjID, flag, xlID);
+        const QString id = store.AddFa(dlg.Name, m_traits.gjID, flag, xlID);
         if (id.isEmpty())
             return;
         for (TSchemeGridView* view : m_grids)
@@ -261,10 +261,10 @@ void TComponentDialog::RunCommand(TSchemeBar::Command command)
         return;
     }
     case TSchemeBar::SetDef:
-        if (scheme.isEmpty() || !store.SetFaDef(scheme, m_spec.gjID, flag, xlID))
+        if (scheme.isEmpty() || !store.SetFaDef(scheme, m_traits.gjID, flag, xlID))
             return;
         LoadFa();
-        if (m_spec.reloadAfterDefault)
+        if (m_traits.reloadAfterDefault)
             LoadCls();
         return;
     case TSchemeBar::DelFa:
@@ -276,7 +276,7 @@ void TComponentDialog::RunCommand(TSchemeBar::Command command)
         }
         return;
     case TSchemeBar::ClearCls:
-        if (m_spec.confirmClear && !AskConfirm(QStringLiteral("确定要清空所有材料吗？")))
+        if (m_traits.confirmClear && !AskConfirm(QStringLiteral("确定要清空所有材料吗？")))
             return;
         ClearAll();
         return;
@@ -332,7 +332,7 @@ bool TComponentDialog::ResolveUnsaved()
 
 void TComponentDialog::OkClicked()
 {
-    if (m_spec.needsScheme && SchemeId().isEmpty()) {
+    if (m_traits.needsScheme && SchemeId().isEmpty()) {
         ShowInfo(QStringLiteral("请先创建材料方案！"));
         return;
     }
@@ -355,17 +355,17 @@ std::optional<double> TComponentDialog::ReadNumber(QLineEdit* edit)
 
 bool TComponentDialog::ReadArrangement(TShuX& shuX)
 {
-    shuX = m_spec.shuX;
+    shuX = m_traits.shuX;
     return true;
 }
 
 bool TComponentDialog::ReadFrames(TXCS& out) const
 {
     out.clear();
-    for (int r = 0; r < m_spec.frameRows; ++r) {
+    for (int r = 0; r < m_traits.frameRows; ++r) {
         const QString entry = EntryId(lbSashFrame, r);
         if (entry.isEmpty()) {
-            ShowInfo(m_spec.frameNumbered ? QStringLiteral("当前第 %1 个框没有选择材料！").arg(r + 1)
+            ShowInfo(m_traits.frameNumbered ? QStringLiteral("当前第 %1 个框没有选择材料！").arg(r + 1)
                                           : QStringLiteral("请选择扇框材料！"));
             return false;
         }
@@ -377,15 +377,15 @@ bool TComponentDialog::ReadFrames(TXCS& out) const
 bool TComponentDialog::ReadSingle(TXCS& out)
 {
     out.clear();
-    if (m_spec.single == suNone)
+    if (m_traits.single == suNone)
         return true;
     if (txtID->text().trimmed().isEmpty()) {
-        if (m_spec.single != suRequired)
+        if (m_traits.single != suRequired)
             return true;
         ShowInfo(QStringLiteral("请选择百叶材料！"));
         return false;
     }
-    if (m_spec.single == suOptionalChecked) {
+    if (m_traits.single == suOptionalChecked) {
         const QString width = txtWidth->text().trimmed();
         if (width.isEmpty() || width == QLatin1String("0")) {
             ShowInfo(QStringLiteral("门镶板宽度不能为空或0！"));
@@ -423,7 +423,7 @@ TFaBolis TComponentDialog::ReadGlass() const
         const QString rule = grid.Cell(r, GlassGrid::RuleId).trimmed();
         if (rule.isEmpty())
             continue;
-        choices.append({rule, m_spec.glassAllA ? QStringLiteral("A") : GlassGrid::PaneLetter(r),
+        choices.append({rule, m_traits.glassAllA ? QStringLiteral("A") : GlassGrid::PaneLetter(r),
                         grid.Cell(r, GlassGrid::CateId), QString()});
     }
     return choices;
@@ -432,7 +432,7 @@ TFaBolis TComponentDialog::ReadGlass() const
 bool TComponentDialog::Collect()
 {
     TXCS mullion;
-    if (m_spec.mullion) {
+    if (m_traits.mullion) {
         const QString entry = EntryId(lbSashMullion, 0);
         if (entry.isEmpty()) {
             ShowInfo(QStringLiteral("请选择扇梃材料！"));
@@ -449,13 +449,13 @@ bool TComponentDialog::Collect()
 
     TXCS beads;
     const TSchemeGridView* beadView = Grid(lbBead);
-    const int beadRows = m_spec.beadRows < 0 && beadView ? beadView->Grid().RowCount() : m_spec.beadRows;
+    const int beadRows = m_traits.beadRows < 0 && beadView ? beadView->Grid().RowCount() : m_traits.beadRows;
     for (int r = 0; r < beadRows; ++r) {
         const QString entry = EntryId(lbBead, r);
-        beads.append(entry.isEmpty() ? TXC{} : MakeXC(entry, m_spec.beadRole));
+        beads.append(entry.isEmpty() ? TXC{} : MakeXC(entry, m_traits.beadRole));
     }
     TShSh screen = EmptyScreen();
-    if (m_spec.screen) {
+    if (m_traits.screen) {
         TXC* sides[] = {&screen.HLT, &screen.HLB, &screen.VLL, &screen.VLR};
         for (int r = 0; r < 4; ++r) {
             const QString entry = EntryId(lbScreen, r);

@@ -34,7 +34,7 @@ enum TSingleUse {
 
 // What a member of the family shows and hands over. Rows, roles and glass
 // rows come from the component kind (flag).
-struct TComponentSpec {
+struct TComponentTraits {
     int flag = 0;
     QString gjID = QStringLiteral("1");
     QVector<TComponentTab> tabs;
@@ -98,7 +98,7 @@ public:
     static std::optional<double> ReadNumber(QLineEdit* edit);
 
 protected:
-    TComponentDialog(const QString& caption, TComponentSpec spec, QWidget* parent);
+    TComponentDialog(const QString& caption, TComponentTraits traits, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
     // Before the schemes are loaded on first show.
@@ -115,7 +115,7 @@ protected:
     // The illustration follows the arrangement the user chooses.
     void SetIllustration(TShanType type);
     TSchemeGridView* Grid(int lbID) const;
-    const TComponentSpec& Spec() const { return m_spec; }
+    const TComponentTraits& Traits() const { return m_traits; }
     QString SchemeId() const { return barFa->CurrentId(); }
     // The entry id of row `row` of a list; empty when not stored.
     QString EntryId(int lbID, int row) const;
@@ -140,7 +140,7 @@ private:
     bool ReadSingle(TXCS& out);
     TFaBolis ReadGlass() const;
 
-    TComponentSpec m_spec;
+    TComponentTraits m_traits;
     TSchemeBar* barFa;
     QTabWidget* pcMain;
     QVector<TSchemeGridView*> m_grids;

@@ -36,40 +36,40 @@ TComponentTab BeadTab(const QString& caption = QStringLiteral("压条"))
 TComponentTab ScreenTab() { return {QStringLiteral("纱扇"), "lstShsh", lbScreen}; }
 TComponentTab MullionTab() { return {QStringLiteral("扇梃"), "lstT", lbSashMullion, true}; }
 
-TComponentSpec Base(int flag, TShanType illustration)
+TComponentTraits Base(int flag, TShanType illustration)
 {
-    TComponentSpec spec;
-    spec.flag = flag;
-    spec.namePresets = SchemeNamePresets();
-    spec.illustration = illustration;
-    spec.shuX = {illustration, 0};
-    return spec;
+    TComponentTraits traits;
+    traits.flag = flag;
+    traits.namePresets = SchemeNamePresets();
+    traits.illustration = illustration;
+    traits.shuX = {illustration, 0};
+    return traits;
 }
 
 // Sash frames, beads and, where given, the screen: `rows` of each are read.
-TComponentSpec Sash(int flag, TShanType type, int rows, bool screen)
+TComponentTraits Sash(int flag, TShanType type, int rows, bool screen)
 {
-    TComponentSpec spec = Base(flag, type);
-    spec.tabs = {FrameTab(), BeadTab()};
+    TComponentTraits traits = Base(flag, type);
+    traits.tabs = {FrameTab(), BeadTab()};
     if (screen)
-        spec.tabs.append(ScreenTab());
-    spec.frameRows = rows;
-    spec.beadRows = rows;
-    spec.screen = screen;
-    return spec;
+        traits.tabs.append(ScreenTab());
+    traits.frameRows = rows;
+    traits.beadRows = rows;
+    traits.screen = screen;
+    return traits;
 }
 
 // The sashes with a sash mullion and a door panel below it.
-TComponentSpec Divided(int flag, TShanType type, const QString& beadCaption)
+TComponentTraits Divided(int flag, TShanType type, const QString& beadCaption)
 {
-    TComponentSpec spec = Sash(flag, type, 4, false);
-    spec.tabs = {FrameTab(), MullionTab(), BeadTab(beadCaption)};
-    spec.boxCaption = QStringLiteral("门板：");
-    spec.boxNote = kDoorPanelNote;
-    spec.frameNumbered = false;
-    spec.mullion = true;
-    spec.single = suOptional;
-    return spec;
+    TComponentTraits traits = Sash(flag, type, 4, false);
+    traits.tabs = {FrameTab(), MullionTab(), BeadTab(beadCaption)};
+    traits.boxCaption = QStringLiteral("门板：");
+    traits.boxNote = kDoorPanelNote;
+    traits.frameNumbered = false;
+    traits.mullion = true;
+    traits.single = suOptional;
+    return traits;
 }
 
 QRadioButton* Radio(const char* name, const QString& text, QLayout* layout)
@@ -120,15 +120,15 @@ void Complement(QLineEdit* from, QLineEdit* to)
 } // namespace
 
 TfrmShGud::TfrmShGud(QWidget* parent) : TComponentDialog(QStringLiteral("固定扇"), [] {
-    TComponentSpec spec = Base(2, GD);
-    spec.tabs = {{QStringLiteral("压条"), "lstCl", lbBead}};
-    spec.beadRows = -1;
-    spec.beadRole = QString();
-    spec.glassAllA = true;
-    spec.okName = "btnOk";
-    spec.reloadAfterDefault = false;
-    spec.shuX = {GD, 1};
-    return spec;
+    TComponentTraits traits = Base(2, GD);
+    traits.tabs = {{QStringLiteral("压条"), "lstCl", lbBead}};
+    traits.beadRows = -1;
+    traits.beadRole = QString();
+    traits.glassAllA = true;
+    traits.okName = "btnOk";
+    traits.reloadAfterDefault = false;
+    traits.shuX = {GD, 1};
+    return traits;
 }(), parent)
 {
     Illustration()->paint = [this](TCanvas& c) { DrawRegionPreview(c, region); };
@@ -144,9 +144,9 @@ void TfrmShGud::Prepare()
 }
 
 TfrmShanPk::TfrmShanPk(QWidget* parent) : TComponentDialog(QStringLiteral("平开扇"), [] {
-    TComponentSpec spec = Sash(3, LPK, 4, true);
-    spec.glassAllA = true;
-    return spec;
+    TComponentTraits traits = Sash(3, LPK, 4, true);
+    traits.glassAllA = true;
+    return traits;
 }(), parent)
 {
     cbOpen = new QComboBox;
@@ -178,9 +178,9 @@ bool TfrmShanPk::ReadArrangement(TShuX& shuX)
 
 TfrmShPkT::TfrmShPkT(QWidget* parent)
     : TComponentDialog(QStringLiteral("带梃平开扇"), [] {
-          TComponentSpec spec = Divided(4, PKLT, QStringLiteral("扇压条"));
-          spec.single = suOptionalChecked;
-          return spec;
+          TComponentTraits traits = Divided(4, PKLT, QStringLiteral("扇压条"));
+          traits.single = suOptionalChecked;
+          return traits;
       }(), parent)
 {
     auto* sides = new QHBoxLayout;
@@ -221,9 +221,9 @@ bool TfrmShPk2T::ReadArrangement(TShuX& shuX)
 }
 
 TfrmShPkLR::TfrmShPkLR(QWidget* parent) : TComponentDialog(QStringLiteral("平开扇"), [] {
-    TComponentSpec spec = Sash(6, PK2, 4, false);
-    spec.shuX = {PK2, 0.5};
-    return spec;
+    TComponentTraits traits = Sash(6, PK2, 4, false);
+    traits.shuX = {PK2, 0.5};
+    return traits;
 }(), parent)
 {
 }
@@ -280,15 +280,15 @@ TfrmShTLTb::TfrmShTLTb(QWidget* parent)
 }
 
 TfrmBaiYe::TfrmBaiYe(QWidget* parent) : TComponentDialog(QStringLiteral("百页"), [] {
-    TComponentSpec spec = Base(11, BYH);
-    spec.tabs = {{QStringLiteral("百叶材料"), nullptr, 0, true}};
-    spec.glass = false;
-    spec.boxCaption = QStringLiteral("名称：");
-    spec.boxVal = QStringLiteral("0");
-    spec.needsScheme = false;
-    spec.confirmClear = true;
-    spec.single = suRequired;
-    return spec;
+    TComponentTraits traits = Base(11, BYH);
+    traits.tabs = {{QStringLiteral("百叶材料"), nullptr, 0, true}};
+    traits.glass = false;
+    traits.boxCaption = QStringLiteral("名称：");
+    traits.boxVal = QStringLiteral("0");
+    traits.needsScheme = false;
+    traits.confirmClear = true;
+    traits.single = suRequired;
+    return traits;
 }(), parent)
 {
     auto* kinds = new QHBoxLayout;
