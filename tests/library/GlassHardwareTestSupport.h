@@ -62,3 +62,22 @@ inline QStringList Rows(TestDb& t, const QString& sql)
         rows << rs.Rows()[r].join('|');
     return rows;
 }
+
+// A command that needs a row and the message it shows without one.
+struct TButtonRefusal {
+    const char* button;
+    const char* message;
+};
+
+// Clicking each button shows exactly its message and opens no dialog.
+inline void ExpectRefusals(TestDb& t, QWidget& frm, std::initializer_list<TButtonRefusal> cases)
+{
+    ModalDriver driver([](QDialog&) {});
+    for (const TButtonRefusal& c : cases) {
+        SCOPED_TRACE(c.button);
+        t.messages.clear();
+        Click(&frm, c.button);
+        EXPECT_EQ(t.messages.all, QStringList{QString::fromUtf8(c.message)});
+    }
+    EXPECT_EQ(driver.opened, 0);
+}

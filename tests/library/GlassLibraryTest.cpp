@@ -47,26 +47,15 @@ TEST_F(GlassLibraryTest, CommandsWithoutTheirRowOnlyTellTheUser)
 {
     t.exec("DELETE FROM wdx_scm_boli");
     t.exec("DELETE FROM wdx_scm_boliCate");
-    const struct {
-        const char* button;
-        const char* message;
-    } cases[] = {
+    TfrmBoli frm;
+    frm.show();
+    ExpectRefusals(t, frm, {
         {"btnCateEdit", "请选择要修改记录！"},
         {"btnCateDel", "请选择要删除的记录！"},
         {"btnAdd", "请选择类别后，再添加玻璃尺寸数据！"},
         {"btnEdit", "请选择记录后，再修改玻璃信息！"},
         {"btnDelete", "请选择记录后，再删除玻璃信息！"},
-    };
-    ModalDriver driver([](QDialog&) {});
-    TfrmBoli frm;
-    frm.show();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        t.messages.clear();
-        Click(&frm, c.button);
-        EXPECT_EQ(t.messages.all, QStringList{QString::fromUtf8(c.message)});
-    }
-    EXPECT_EQ(driver.opened, 0);
+    });
 }
 
 TEST_F(GlassLibraryTest, AddKindChecksTheNameAndStoresItAsTyped)

@@ -30,23 +30,12 @@ TEST_F(HardwareItemsTest, ListsEveryItem)
 TEST_F(HardwareItemsTest, EditAndDeleteNeedAnItem)
 {
     t.exec("DELETE FROM wdx_scm_wujin");
-    const struct {
-        const char* button;
-        const char* message;
-    } cases[] = {
-        {"btnEdit", "请选择要修改的五金配件！"},
-        {"btnDelete", "请选择要删除的记录！"},
-    };
-    ModalDriver driver([](QDialog&) {});
     TfrmWuJin frm;
     frm.show();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        t.messages.clear();
-        Click(&frm, c.button);
-        EXPECT_EQ(t.messages.all, QStringList{QString::fromUtf8(c.message)});
-    }
-    EXPECT_EQ(driver.opened, 0);
+    ExpectRefusals(t, frm, {
+        {"btnEdit", "请选择要修改的五金配件！"},
+        {"btnDelete", "请选择要删除的记录！"},
+    });
 }
 
 TEST_F(HardwareItemsTest, AddChecksNameThenPriceAndStoresTheTrimmedTexts)

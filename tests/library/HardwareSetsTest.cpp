@@ -53,25 +53,14 @@ TEST_F(HardwareSetsTest, CommandsWithoutTheirRowOnlyTellTheUser)
 {
     t.exec("DELETE FROM wdx_dsgn_wujPt");
     t.exec("DELETE FROM wdx_dsgn_wujPtCate");
-    const struct {
-        const char* button;
-        const char* message;
-    } cases[] = {
+    TfrmWjFj frm;
+    frm.show();
+    ExpectRefusals(t, frm, {
         {"btnFjEdit", "请选择要修改记录！"},
         {"btnFjDel", "请选择要删除的记录！"},
         {"btnLineAdd", "请选择要添加五金配件的配套名称！"},
         {"btnLineDel", "请选择要删除的五金配套信息！"},
-    };
-    ModalDriver driver([](QDialog&) {});
-    TfrmWjFj frm;
-    frm.show();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        t.messages.clear();
-        Click(&frm, c.button);
-        EXPECT_EQ(t.messages.all, QStringList{QString::fromUtf8(c.message)});
-    }
-    EXPECT_EQ(driver.opened, 0);
+    });
 }
 
 TEST_F(HardwareSetsTest, AddAndEditCheckTheNameAndStoreItAsTyped)
