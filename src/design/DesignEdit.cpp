@@ -86,3 +86,8 @@ QSize DesignMinimumSize(int W, int H)
         return {};
     return {int(std::ceil(W / base)) + 10 + kDimensionRoom, int(std::ceil(H / base)) + 10 + kDimensionRoom};
 }
+
+bool IsRectangularRegion(const TRegion& region)
+{
+    return IsRectRegion(region) && std::none_of(region.begin(), region.end(), [](const TLine& l) { return IsArc(l); });
+}

@@ -41,3 +41,7 @@ double BaseScale(int W, int H);
 TDesignView FitDesignView(int W, int H, QSize surface);
 // The surface the window needs at its base scale.
 QSize DesignMinimumSize(int W, int H);
+
+// A region the sliding, casement and louvre groups can fill: a rectangle of
+// four straight sides (an arched side is not straight, whatever its chord).
+bool IsRectangularRegion(const TRegion& region);

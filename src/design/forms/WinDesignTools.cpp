@@ -3,6 +3,7 @@
 #include "calc/NumberText.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
+#include "design/DesignEdit.h"
 #include "design/RegionPreview.h"
 #include "design/forms/CanvasPanel.h"
 #include "design/forms/UFramSel.h"
@@ -155,7 +156,7 @@ void TfrmWinDesign::MouseUp(Qt::MouseButton button, QPoint p)
             return refuse(QStringLiteral("已经添加了扇，不能继续分格！"));
         added = AddMullion(p);
     } else {
-        if (OptFlag != kFixed && !IsRectRegion(Windoor.GetSelRegion()))
+        if (OptFlag != kFixed && !IsRectangularRegion(Windoor.GetSelRegion()))
             return refuse(QStringLiteral("当前分格区不能添加该扇型！"));
         added = AddSash();
     }
