@@ -203,6 +203,7 @@ TEST(DesignOverlay, SelectionIsOutlinedWide)
         EXPECT_EQ(l.pen, QColor(255, 0, 0));
         EXPECT_EQ(l.width, 3);
     }
+    win.SelRegion(600, 700);
     win.SelTing(600, 700);
     ASSERT_EQ(win.f_Ti, 0);
     TRecordingCanvas m;
