@@ -65,3 +65,7 @@ std::unique_ptr<QWidget> ShotTingAdd();
 std::unique_ptr<QWidget> ShotTingAddX();
 std::unique_ptr<QWidget> ShotPjl();
 std::unique_ptr<QWidget> ShotSizeEdit();
+// The window design editor with a sliding window under a fixed transom, the
+// sliding region selected, and its lists; the glass list in correction mode.
+std::unique_ptr<QWidget> ShotWinDesign();
+std::unique_ptr<QWidget> ShotWinDesignGlass();

@@ -80,6 +80,8 @@ int main(int argc, char** argv)
         {"frmTingAddX", ShotTingAddX},
         {"frmPjl", ShotPjl},
         {"frmSizeEdit", ShotSizeEdit},
+        {"frmWinDesign", ShotWinDesign},
+        {"frmWinDesignGlass", ShotWinDesignGlass},
     };
     int failed = 0;
     for (const auto& shot : shots) {

@@ -169,6 +169,7 @@ QWidget* TfrmWinDesign::MakeCommandBar()
     for (const auto& a : arrows) {
         QToolButton* b = Command(a.name, QString(), row);
         b->setArrowType(a.arrow);
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         connect(b, &QToolButton::clicked, this, [this, dx = a.dx, dy = a.dy] { MoveTing(dx, dy); });
     }
     row->addStretch(1);
@@ -224,17 +225,15 @@ QWidget* TfrmWinDesign::MakeDrawing()
     imgPnl->released = [this](Qt::MouseButton b, QPoint p) { MouseUp(b, p); };
     Image1 = new TCanvasPanel("Image1", QSize(100, 100), m_scroll);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image1->hide();
     m_scroll->installEventFilter(this);
     return m_scroll;
 }
 
 bool TfrmWinDesign::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_scroll && event->type() == QEvent::Resize) {
-        const QRect area = m_scroll->viewport()->geometry();
-        Image1->move(area.right() - Image1->width(), area.bottom() - Image1->height());
-        Image1->raise();
-    }
+    if (watched == m_scroll && event->type() == QEvent::Resize)
+        PlacePreview();
     // The step field keeps the focus after every click in the drawing; the
     // editor's undo keys must still reach the editor.
     if (watched == MaskEdit1 && event->type() == QEvent::KeyPress && IsUndoKey(static_cast<QKeyEvent*>(event))) {
@@ -378,7 +377,20 @@ void TfrmWinDesign::LoadWkXml()
                 .Value(0, QStringLiteral("GJPath"));
 }
 
-void TfrmWinDesign::DrawWindoor() { imgPnl->SetWindow(&Windoor, WinW, WinH, blColor); }
+void TfrmWinDesign::DrawWindoor()
+{
+    imgPnl->SetWindow(&Windoor, WinW, WinH, blColor);
+    PlacePreview();
+}
+
+void TfrmWinDesign::PlacePreview()
+{
+    // The preview belongs to the selected region only.
+    Image1->setVisible(Windoor.f_Ri != -1);
+    const QRect area = m_scroll->viewport()->geometry();
+    Image1->move(area.right() + 1 - Image1->width(), area.bottom() + 1 - Image1->height());
+    Image1->raise();
+}
 
 void TfrmWinDesign::Restore(const TWindoor& win)
 {

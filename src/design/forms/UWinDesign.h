@@ -88,6 +88,7 @@ private:
     void KSYHClick();
     void LoadWkXml();
     void DrawWindoor();
+    void PlacePreview();
     void ShowSize();
 
     // Changes go through here so that they can be undone.
