@@ -268,7 +268,8 @@ void TfrmWinDesign::FormShow()
     selShanIndex = -1;
     if (ISEdit) {
         LoadWkXml();
-        SetChJieFS();
+        // The drop-downs show the joints of the window edited, not the stored
+        // defaults: a change of one must not silently change the others.
         ShowJoinTypes(Windoor);
         SetTool(100);
         if (ReadSizes()) {

@@ -137,6 +137,33 @@ TEST_F(WinDesignTest, JointChangeRebuildsTheFrameAndStoresTheDefaults)
     EXPECT_NE(next->Windoor.f_TIns, D45);
 }
 
+TEST_F(WinDesignTest, JointChangeThatWouldLoseAMullionIsRefused)
+{
+    // A stored design with a mullion outside its region: a rebuild leaves it out.
+    auto first = NewEditor();
+    ChooseFrame(*first);
+    AddVertical(*first, 600, 300, 750);
+    TWindoor win = first->Windoor;
+    win.f_SIns = D90SYH;
+    TBar stray = win.TS[0];
+    for (TLine* l : {&stray.L1, &stray.L2}) {
+        l->P1.X += 5000;
+        l->P2.X += 5000;
+    }
+    win.TingAdd2(stray);
+    auto form = EditEditor(win);
+    // The drop-downs show the window's own joints.
+    EXPECT_EQ(Child<QComboBox>(form.get(), "cbSCJ")->currentIndex(), 1);
+    const QString before = Document(form->Windoor);
+    messages.clear();
+    Child<QComboBox>(form.get(), "cbKCJ")->setCurrentIndex(2);
+    EXPECT_EQ(messages.infos, QStringList{"更改接口方式后部分梃或扇无法重建，不能更改！"});
+    EXPECT_EQ(Document(form->Windoor), before);
+    EXPECT_EQ(Child<QComboBox>(form.get(), "cbKCJ")->currentIndex(), 0);
+    EXPECT_EQ(Rows("SELECT kcj,tcj,scj,ytcj FROM wdx_dsgn_SysChj"), QStringList{"0|0|0|0"});
+    EXPECT_FALSE(form->CanUndo());
+}
+
 TEST_F(WinDesignTest, JointChangeWithoutAFrameOnlySetsTheWindowAndTheDefaults)
 {
     auto form = NewEditor();
