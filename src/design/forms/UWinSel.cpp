@@ -353,8 +353,6 @@ bool TfrmWinSel::ChangePrms()
 
     const Arr oldH = RunningTotals(NewWind.GetDemoVLine());
     const Arr oldW = RunningTotals(NewWind.GetDemoHLine());
-    if (oldH.size() != newH.size() || oldW.size() != newW.size())
-        return false;
     const TWinCopy copier;
     TWinCopyLosses lost;
     const TWindoor outlined = copier.CreateNewWin2(tmpW, tmpH, NewWind, Region, &lost);

@@ -18,7 +18,13 @@ protected:
         t.exec("INSERT INTO wdx_scm_sup(supID,shortName) VALUES(2,'乙厂')");
         t.exec("INSERT INTO wdx_scm_xclb(cateID,cateName,flag,supID) VALUES(7,'60系列','1',1)");
         t.exec("INSERT INTO wdx_scm_xclb(cateID,cateName,flag,supID) VALUES(8,'70系列','1',1)");
+        // One profile of series 7 chosen by scheme entry 2000, so windows get cut lines.
+        t.exec("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,xlID,parID) VALUES(1000,'K60','外框',7,0)");
+        t.exec("INSERT INTO wdx_cl_selType(tyID,tyNM,gjID,xlID,flag,def) VALUES(1000,'方案',1,7,1,100)");
+        t.exec("INSERT INTO wdx_cl_sel(ID,tyID,clID,shxu,val,parID,lbID,stus) VALUES(2000,1000,1000,0,0,-1,1,'')");
     }
+
+    static inline const TXC kProfile{60, QStringLiteral("2000")};
 
     static CipherKeys Keys() { return LoadCipherKeys(CipherKeysIniPath()); }
 
@@ -29,7 +35,17 @@ protected:
         win.f_W = W;
         win.f_H = H;
         win.f_XlID = QStringLiteral("7");
-        win.CreateWK(MakeRectRegion(0, 0, W, H), TXCS(4, TXC{60, QStringLiteral("-1")}));
+        win.CreateWK(MakeRectRegion(0, 0, W, H), TXCS(4, kProfile));
+        return win;
+    }
+
+    // W × H with vertical mullions at `x`, each added in the part right of
+    // the one before.
+    static TWindoor Divided(double W, double H, const QVector<double>& x)
+    {
+        TWindoor win = Frame(W, H);
+        for (int i = 0; i < x.size(); ++i)
+            win.AddTing(x[i], 0, x[i], 1000000, kProfile, i, false);
         return win;
     }
 
