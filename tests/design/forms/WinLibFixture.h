@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppTestSupport.h"
+#include "design/FrameTemplate.h"
 #include "model/Windoor.h"
 #include "storage/CipherKeys.h"
 #include "storage/WinSave.h"
@@ -60,6 +61,15 @@ protected:
         t.db->SetCommonParam("c", cateID);
         EXPECT_TRUE(t.db->ExecCommon());
         return t.db->OpenQuery("SELECT Max(tkID) FROM wdx_dsgn_TkWins").Value(0, 0);
+    }
+
+    // The rectangular frame template in template pixels.
+    static TFrame Rectangle() { return TFrame(MakeRectRegion(30, 30, 150, 150)); }
+
+    // A library entry of series 7 built on `frame`.
+    QString AddTemplateWin(const QString& name, const TWindoor& win, const TFrame& frame)
+    {
+        return AddLibraryWin(name, win, QStringLiteral("7"), EncryptFrameTemplate(FrameTemplateXml(frame), Keys()));
     }
 
     // `count` entries "窗1" … of series 7 sharing one design.

@@ -11,8 +11,6 @@
 namespace {
 
 // Template shapes in template pixels.
-TFrame Rectangle() { return TFrame(MakeRectRegion(30, 30, 150, 150)); }
-
 TFrame Gable()
 {
     return TFrame({MakeLine(30, 70, 30, 150), MakeLine(30, 150, 150, 150), MakeLine(150, 150, 150, 70),
@@ -40,13 +38,6 @@ protected:
     {
         t.exec("INSERT INTO wdx_Project(proID,proCode,proName) VALUES('160101000001','A1','甲工程')");
         t.exec("INSERT INTO wdx_dsgn_wujPtCate(fjID,fjName) VALUES(5,'标准五金')");
-    }
-
-    // A library entry of series 7 built on `frame`.
-    QString AddTemplateWin(const QString& name, const TWindoor& win, const TFrame& frame)
-    {
-        return AddLibraryWin(name, win, QStringLiteral("7"),
-                             EncryptFrameTemplate(FrameTemplateXml(frame), Keys()));
     }
 
     // "选择窗型" answered with the library entry at `row`.
