@@ -65,3 +65,9 @@ std::unique_ptr<QWidget> ShotTingAdd();
 std::unique_ptr<QWidget> ShotTingAddX();
 std::unique_ptr<QWidget> ShotPjl();
 std::unique_ptr<QWidget> ShotSizeEdit();
+// The window library of the first series with the gallery's windows, the
+// parametric selection with its second entry picked at 1800 wide, and the
+// composite editor with the coupled sample.
+std::unique_ptr<QWidget> ShotWinKu();
+std::unique_ptr<QWidget> ShotWinSel();
+std::unique_ptr<QWidget> ShotWinAdd();

@@ -80,6 +80,9 @@ int main(int argc, char** argv)
         {"frmTingAddX", ShotTingAddX},
         {"frmPjl", ShotPjl},
         {"frmSizeEdit", ShotSizeEdit},
+        {"frmWinKu", ShotWinKu},
+        {"frmWinSel", ShotWinSel},
+        {"frmWinAdd", ShotWinAdd},
     };
     int failed = 0;
     for (const auto& shot : shots) {

@@ -26,6 +26,8 @@ TPrmTree::TPrmTree(QWidget* parent) : QTreeWidget(parent)
     setItemDelegateForColumn(colValue, new TOneDecimal(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(true);
+    setColumnWidth(colNo, 48);
+    setColumnWidth(colName, 64);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
         if (column == colValue)
             editItem(item, colValue);
@@ -51,5 +53,5 @@ void TPrmTree::EndEdit()
         }
     }
     if (topLevelItemCount() > 0)
-        setCurrentItem(topLevelItem(0), colValue);
+        setCurrentItem(topLevelItem(0));
 }
