@@ -498,4 +498,22 @@ TEST_F(WinAddTest, RedrawInEditModeEmptiesTheCompositeBeforeItIsUsedAgain)
     EXPECT_EQ(dlg.Wins.f_wins.size(), 1u);
 }
 
+TEST_F(WinAddTest, ViewButtonsOpenTheSetAndTheSeriesMaterials)
+{
+    t.exec("INSERT INTO wdx_dsgn_wujPtCate(fjID,fjName) VALUES(6,'加强五金')");
+    TfrmWinAdd dlg;
+    dlg.show();
+    dlg.cbPtName->setCurrentIndex(1);
+    EXPECT_EQ(dlg.cbPtID->currentText(), "6");
+    QStringList captions;
+    ModalDriver driver([&captions](QDialog& d) { captions << d.windowTitle(); });
+    Click(&dlg, "btnPtView");
+    Click(&dlg, "btnXlView");
+    EXPECT_EQ(captions, QStringList({"五金配套附件", "系列材料"}));
+
+    // Only the left button acts on the drawing.
+    QTest::mouseClick(Child<QWidget>(&dlg, "imgPnl"), Qt::RightButton, {}, At(100, 100));
+    EXPECT_EQ(dlg.Wins.f_Index, -1);
+}
+
 } // namespace
