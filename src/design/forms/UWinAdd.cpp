@@ -52,7 +52,8 @@ QComboBox* Combo(const char* name, bool visible = true)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(QString::fromLatin1(name));
-    combo->setVisible(visible);
+    if (!visible)
+        combo->hide();
     return combo;
 }
 

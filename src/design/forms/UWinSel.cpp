@@ -65,11 +65,6 @@ bool ArcsMatchParameters(const TFrame& frame)
     return arcs == frame.APrms().size();
 }
 
-bool LostSomething(const TWinCopyLosses& lost)
-{
-    return !lost.IsEmpty();
-}
-
 } // namespace
 
 TfrmWinSel::TfrmWinSel(QWidget* parent) : QDialog(parent), blColor(GetSysSet().blYs)
@@ -300,7 +295,7 @@ void TfrmWinSel::OldToNew()
         return;
     TWinCopyLosses lost;
     NewWind = TWinCopy().CreateNewWin(tmpW, tmpH, oldWind, &lost);
-    m_lost = LostSomething(lost);
+    m_lost = !lost.IsEmpty();
     m_hasNew = true;
     HLines = NewWind.GetDemoVLine();
     WLines = NewWind.GetDemoHLine();
@@ -361,7 +356,7 @@ bool TfrmWinSel::ChangePrms()
     TWindoor moved;
     copier.CreateNewWinPrms(outlined, moved, oldH, oldW, newH, newW, &lost);
     NewWind = moved;
-    m_lost = m_lost || LostSomething(lost);
+    m_lost = m_lost || !lost.IsEmpty();
     return true;
 }
 
