@@ -1,7 +1,7 @@
 #include "app/UWindowList.h"
 
 #include "app/ProjectWindows.h"
-#include "app/UThumbnail.h"
+#include "design/DesignThumbnails.h"
 #include "optimize/forms/UWating.h"
 
 #include <QApplication>

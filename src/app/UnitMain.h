@@ -50,6 +50,11 @@ public:
     void OpenSettings();
     void OpenBackup();
     void OpenRestore();
+    // Window types (UMainWinCommands.cpp).
+    void DesignWindow();
+    void SingleWindow();
+    void EditWindow();
+    void OpenWindowLibrary();
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };

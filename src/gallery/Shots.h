@@ -69,3 +69,9 @@ std::unique_ptr<QWidget> ShotSizeEdit();
 // sliding region selected, and its lists; the glass list in correction mode.
 std::unique_ptr<QWidget> ShotWinDesign();
 std::unique_ptr<QWidget> ShotWinDesignGlass();
+// The window library of the first series with the gallery's windows, the
+// parametric selection with its second entry picked at 1800 wide, and the
+// composite editor with the coupled sample.
+std::unique_ptr<QWidget> ShotWinKu();
+std::unique_ptr<QWidget> ShotWinSel();
+std::unique_ptr<QWidget> ShotWinAdd();

@@ -82,6 +82,9 @@ int main(int argc, char** argv)
         {"frmSizeEdit", ShotSizeEdit},
         {"frmWinDesign", ShotWinDesign},
         {"frmWinDesignGlass", ShotWinDesignGlass},
+        {"frmWinKu", ShotWinKu},
+        {"frmWinSel", ShotWinSel},
+        {"frmWinAdd", ShotWinAdd},
     };
     int failed = 0;
     for (const auto& shot : shots) {

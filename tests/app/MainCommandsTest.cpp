@@ -121,7 +121,8 @@ TEST_F(MainCommandsTest, MetNeedsPassTheCheck)
     w.SetProject(kProID, "甲工程");
     List(w)->setCurrentRow(0);
     t.messages.clear();
-    // The optimization forms open for the open project; the other forms are not built yet.
+    // Each form opens; the optimization forms for the open project. The entry
+    // has no supplier row, so editing it opens nothing.
     QStringList opened;
     ModalDriver driver([&opened](QDialog& dialog) {
         const auto* run = qobject_cast<TOptRunForm*>(&dialog);
@@ -132,7 +133,7 @@ TEST_F(MainCommandsTest, MetNeedsPassTheCheck)
     for (const Refusal& r : kNeedEntry)
         if (QString(r.action) != "actDelWin") // asks first; see the window list tests
             w.RunCommand(r.action);
-    EXPECT_EQ(opened, QStringList({"frmOptXC " + kProID, "frmOptBl " + kProID}));
+    EXPECT_EQ(opened, QStringList({"frmWinAdd ", "frmWinSel ", "frmOptXC " + kProID, "frmOptBl " + kProID}));
     EXPECT_TRUE(t.messages.all.isEmpty()) << qPrintable(t.messages.all.join("|"));
 }
 
@@ -169,12 +170,13 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
             enabled << a->objectName();
     enabled.sort();
     EXPECT_EQ(enabled, QStringList({"actAbout", "actBackup", "actBoliMenu", "actBoliTool", "actDelWin",
-                                    "actNewPro", "actOpenPro", "actOptBl", "actOptXc", "actRestore",
-                                    "actSettingsMenu", "actSettingsTool", "actViewLarge", "actViewMedium",
-                                    "actViewSmall", "actWjFj", "actXcMenu", "actXcTool"}));
+                                    "actDesignWin", "actEditWin", "actNewPro", "actOpenPro", "actOptBl",
+                                    "actOptXc", "actRestore", "actSettingsMenu", "actSettingsTool",
+                                    "actSingleWin", "actViewLarge", "actViewMedium", "actViewSmall",
+                                    "actWinKu", "actWjFj", "actXcMenu", "actXcTool"}));
 
     t.messages.clear();
-    Child<QAction>(&w, "actWinKu")->trigger();
+    Child<QAction>(&w, "actRptDraw3")->trigger();
     EXPECT_TRUE(t.messages.all.isEmpty());
 }
 
@@ -203,6 +205,8 @@ TEST_F(MainCommandsTest, DisabledToolbarButtonsHaveGreyIcons)
         return l;
     };
     TfrmMain w;
+    // Every toolbar command has its form; disable one to see how it looks.
+    Child<QAction>(&w, "actWinKu")->setEnabled(false);
     int disabled = 0;
     for (const QToolBar* bar : w.findChildren<QToolBar*>())
         for (const QAction* a : bar->actions()) {

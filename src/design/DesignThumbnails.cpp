@@ -1,4 +1,4 @@
-#include "app/UThumbnail.h"
+#include "design/DesignThumbnails.h"
 
 #include "design/QtCanvas.h"
 #include "storage/AesCipher.h"
