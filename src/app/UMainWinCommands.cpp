@@ -2,7 +2,6 @@
 // and edit mode, the parametric selection and the window library.
 #include "app/UnitMain.h"
 
-#include "app/WinAddForm.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "design/forms/TemplateKeys.h"
@@ -20,7 +19,7 @@
 
 void TfrmMain::DesignWindow()
 {
-    const std::unique_ptr<TfrmWinAdd> dlg = CreateWinAddForm(this);
+    const auto dlg = std::make_unique<TfrmWinAdd>(this);
     dlg->isEdit = false;
     dlg->tlWinEdit->setEnabled(false);
     dlg->proID = m_proID;
@@ -63,7 +62,7 @@ void TfrmMain::EditWindow()
         return;
     }
 
-    const std::unique_ptr<TfrmWinAdd> dlg = CreateWinAddForm(this);
+    const auto dlg = std::make_unique<TfrmWinAdd>(this);
     dlg->isEdit = true;
     dlg->blColor = m_settings.blYs;
     dlg->txtWinCode->setText(field("winCode"));

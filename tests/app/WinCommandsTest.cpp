@@ -1,10 +1,13 @@
 #include "ProjectFixture.h"
 #include "design/forms/UWinAdd.h"
+#include "design/forms/UWinDesign.h"
 #include "design/forms/UWinKu.h"
 #include "design/forms/UWinSel.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -39,33 +42,42 @@ protected:
     static QPoint Pixel(double x, double y, double dv) { return {int(10 + x / dv), int(10 + y / dv)}; }
 };
 
+// The part is designed in the real window design editor, opened from the
+// composite editor at the part's size.
 TEST_F(WinCommandsTest, DesignWindowOpensTheCompositeEditorInNewModeAndListsTheSavedType)
 {
     TfrmMain w;
     w.SetProject(kProID, "甲工程");
-    ModalDriver driver([](QDialog& d) {
+    int designed = 0;
+    ModalDriver driver([&](QDialog& d) {
+        if (auto* editor = dynamic_cast<TfrmWinDesign*>(&d)) {
+            ++designed;
+            EXPECT_FALSE(editor->ISEdit);
+            EXPECT_EQ(editor->xlID, "7");
+            EXPECT_EQ(editor->ChjID, "1");
+            EXPECT_EQ(editor->blColor, 1);
+            EXPECT_EQ(editor->lblXlName->text(), "60系列");
+            EXPECT_EQ(editor->txtWinW->text(), "1500");
+            EXPECT_TRUE(editor->txtWinW->isReadOnly());
+            EXPECT_TRUE(editor->txtWinH->isReadOnly());
+            editor->Windoor.CreateWK(MakeRectRegion(0, 0, 1500, 1500), TXCS(4, TXC{60, QStringLiteral("-1")}));
+            QTest::mouseClick(Child<QToolButton>(editor, "tlSave"), Qt::LeftButton);
+            return;
+        }
         auto& form = dynamic_cast<TfrmWinAdd&>(d);
         EXPECT_FALSE(form.isEdit);
         EXPECT_FALSE(form.tlWinEdit->isEnabled());
         EXPECT_TRUE(form.tlNew->isEnabled());
         EXPECT_EQ(form.proID, kProID);
         EXPECT_EQ(form.blColor, 1);
-        EXPECT_FALSE(form.designWin) << "the design editor is connected in one place";
-        form.designWin = [](const TWinDesignRequest& r) {
-            TWindoor win;
-            win.f_W = r.width;
-            win.f_H = r.height;
-            win.f_XlID = r.seriesID;
-            win.CreateWK(MakeRectRegion(0, 0, r.width, r.height), TXCS(4, TXC{60, QStringLiteral("-1")}));
-            return std::optional<TWindoor>(win);
-        };
         QTest::mouseClick(Child<QWidget>(&form, "imgPnl"), Qt::LeftButton, {}, Pixel(100, 100, form.dv));
         Child<QAction>(&form, "tlDesignWin")->trigger();
         Child<QAction>(&form, "tlSave")->trigger();
         EXPECT_TRUE(form.isOk);
     });
     w.RunCommand("actDesignWin");
-    EXPECT_EQ(driver.opened, 1);
+    EXPECT_EQ(designed, 1);
+    EXPECT_EQ(driver.opened, 2);
     EXPECT_EQ(Captions(w), QStringList{"C1-1500×1500×1"});
 }
 

@@ -9,6 +9,7 @@
 #include "design/forms/CanvasPanel.h"
 #include "design/forms/TemplateKeys.h"
 #include "design/forms/ToolActions.h"
+#include "design/forms/UWinDesign.h"
 #include "design/forms/UWinSel.h"
 #include "design/forms/components/BarDialogs.h"
 #include "design/forms/components/USizeEdit.h"
@@ -35,6 +36,28 @@
 #include <cmath>
 
 namespace {
+
+// A part is designed in the window design editor at the part's size.
+std::optional<TWindoor> DesignInEditor(const TWinDesignRequest& request)
+{
+    TfrmWinDesign form;
+    form.ChjID = request.supplierID;
+    form.xlID = request.seriesID;
+    form.blColor = request.blColor;
+    form.lblXlName->setText(request.seriesName);
+    form.txtWinW->setText(QString::number(request.width));
+    form.txtWinH->setText(QString::number(request.height));
+    form.txtWinW->setReadOnly(true);
+    form.txtWinH->setReadOnly(true);
+    if (request.window) {
+        form.ISEdit = true;
+        form.Windoor = *request.window;
+    }
+    ShowModal(form);
+    if (!form.IsOk)
+        return std::nullopt;
+    return form.Windoor;
+}
 
 const QString kPlaceFirst = QStringLiteral("请选择要添加窗型的位置！");
 const QString kPlaceTaken = QStringLiteral("当前位置已经存在窗型！");
@@ -88,6 +111,7 @@ TfrmWinAdd::TfrmWinAdd(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("添加工程窗型"));
     setObjectName(QStringLiteral("frmWinAdd"));
+    designWin = DesignInEditor;
 
     cbCompName = Combo("cbCompName");
     cbCompID = Combo("cbCompID", false);
@@ -393,10 +417,6 @@ bool TfrmWinAdd::CheckPlace()
 
 std::optional<TWindoor> TfrmWinAdd::Design(std::optional<TWindoor> window)
 {
-    if (!designWin) {
-        ShowInfo(QStringLiteral("单窗设计编辑器暂不可用，请用“选择窗型”从窗型库选择！"));
-        return std::nullopt;
-    }
     TWinDesignRequest request;
     request.supplierID = cbCompID->currentText();
     request.seriesID = cbXlID->currentText().trimmed();

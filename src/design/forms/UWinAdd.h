@@ -48,7 +48,8 @@ public:
     bool isEdit = false;
     QString winID;
     TWins Wins;
-    // Designs the window of a part; unset, parts cannot be designed here.
+    // Designs the window of a part: the window design editor, or a stand-in
+    // in tests.
     TWinDesigner designWin;
 
     // Result.

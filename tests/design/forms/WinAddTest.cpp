@@ -1,5 +1,6 @@
 #include "WinLibFixture.h"
 #include "design/forms/UWinAdd.h"
+#include "design/forms/UWinDesign.h"
 #include "design/forms/UWinKu.h"
 #include "design/forms/UWinSel.h"
 #include "design/forms/components/BarDialogs.h"
@@ -8,6 +9,7 @@
 #include "storage/WinOpen.h"
 
 #include <QComboBox>
+#include <QToolButton>
 #include <QTableWidget>
 
 namespace {
@@ -287,6 +289,37 @@ TEST_F(WinAddTest, DesignedPartsGetTheirRectangleAndTheirCutLinesAreListed)
     EXPECT_EQ(SizeRows(dlg).size(), 4);
 }
 
+// Without a stand-in, "修改" opens the window design editor on the part's own
+// window; closing it without saving keeps the part as it was.
+TEST_F(WinAddTest, EditingAPartOpensTheDesignEditorOnItsWindow)
+{
+    TfrmWinAdd dlg;
+    dlg.show();
+    TwoParts(dlg);
+    dlg.designWin = TfrmWinAdd().designWin;
+    ClickAt(dlg, At(100, 100));
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "closed");
+        ModalDriver driver([&](QDialog& d) {
+            auto& editor = dynamic_cast<TfrmWinDesign&>(d);
+            EXPECT_TRUE(editor.ISEdit);
+            EXPECT_EQ(editor.Windoor.f_W, 600);
+            EXPECT_EQ(editor.Windoor.f_H, 1500);
+            EXPECT_EQ(editor.txtWinW->text(), "600");
+            EXPECT_TRUE(editor.txtWinW->isReadOnly());
+            editor.Windoor.AddTing(0, 700, 1000000, 700, TXC{60, QStringLiteral("-1")}, 0, false);
+            editor.Windoor.UpdateWaik();
+            if (save)
+                QTest::mouseClick(Child<QToolButton>(&editor, "tlSave"), Qt::LeftButton);
+            else
+                editor.reject();
+        });
+        Trigger(&dlg, "tlWinEdit");
+        EXPECT_EQ(driver.opened, 1);
+        EXPECT_EQ(dlg.Wins.f_wins[0]->TS.size(), save ? 1u : 0u);
+    }
+}
+
 TEST_F(WinAddTest, PartCommandsRefuseWithoutTheirPreconditions)
 {
     struct TCase {
@@ -311,7 +344,6 @@ TEST_F(WinAddTest, PartCommandsRefuseWithoutTheirPreconditions)
         {"free part", selectFirst, "tlWinEdit", "请选择要修改的窗型！"},
         {"taken part", takeFirst, "tlDesignWin", "当前位置已经存在窗型！"},
         {"taken part", takeFirst, "tlWinSel", "当前位置已经存在窗型！"},
-        {"editor not wired", selectFirst, "tlDesignWin", "单窗设计编辑器暂不可用，请用“选择窗型”从窗型库选择！"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.action);
