@@ -89,11 +89,11 @@ bool MakeWindow(TWindoor& win, const QString& xlID, TShanType type, double w, do
 bool StorePlans(const QString& proID)
 {
     const TD1RawArr raws = {{1, QStringLiteral("型材6米"), {}, 6000, kUnlimitedCount, QStringLiteral("1")}};
-    const TD1EleArr eles = {{1, QStringLiteral("C1"), {}, 1450, 6}, {2, QStringLiteral("C2"), {}, 980, 4}};
+    const TD1EleArr eles = {{1, QStringLiteral("C1"), {}, 1450, 6}, {2, QStringLiteral("C2"), {}, 980, 2}};
     TD1Schame schame(2);
     schame[0].PotArr = {{0, 1450}, {0, 1450}, {0, 1450}, {0, 1450}};
     schame[0].UseCount = 1;
-    schame[1].PotArr = {{0, 1450}, {0, 1450}, {1, 980}, {1, 980}, {1, 980}, {1, 980}};
+    schame[1].PotArr = {{0, 1450}, {0, 1450}, {1, 980}, {1, 980}};
     schame[1].UseCount = 1;
     for (TD1Gene& g : schame) {
         g.rawLength = 6000;
@@ -103,8 +103,8 @@ bool StorePlans(const QString& proID)
             g.UseLength += p.Length + 5;
     }
     TD1Result rst = BuildD1Result(raws, schame);
-    rst.eleCount = 10;
-    rst.eleLength = 6 * 1450 + 4 * 980;
+    rst.eleCount = 8;
+    rst.eleLength = 6 * 1450 + 2 * 980;
     TD1Prm prm;
     prm.BladeWidth = 5;
     const QString code = Value(QStringLiteral("SELECT clCode FROM wdx_dsgn_ProCl WHERE proID=:id ORDER BY rowid"),
