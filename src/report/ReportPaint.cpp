@@ -183,6 +183,31 @@ QVector<int> ColumnWidths(const TReportTable& table, int width)
         w += 2 * CellPadding + 2;
         sum += w;
     }
+    // Too wide: narrow columns keep their width, the wide ones share the rest.
+    QVector<bool> squeezed(n, false);
+    if (sum > width) {
+        double room = width;
+        int wide = n;
+        for (bool changed = true; changed && wide > 0;) {
+            changed = false;
+            for (int k = 0; k < n; ++k) {
+                if (!squeezed[k] && natural[k] <= room / wide) {
+                    squeezed[k] = true; // keeps its width
+                    room -= natural[k];
+                    --wide;
+                    changed = true;
+                }
+            }
+        }
+        double wideSum = 0;
+        for (int k = 0; k < n; ++k)
+            if (!squeezed[k])
+                wideSum += natural[k];
+        for (int k = 0; k < n; ++k)
+            if (!squeezed[k])
+                natural[k] *= room / wideSum;
+        sum = width;
+    }
     QVector<int> widths(n, 0);
     int used = 0;
     for (int k = 0; k < n; ++k) {
