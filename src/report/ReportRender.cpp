@@ -4,6 +4,7 @@
 #include "report/ReportPage.h"
 #include "report/ReportPaint.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -35,8 +36,13 @@ QImage RenderReportImage(const TReportDoc& doc, const QVector<TReportPageLayout>
 bool WriteReportPdf(const TReportDoc& doc, const QString& path, QString& error)
 {
     const QVector<TReportPageLayout> pages = LayoutReport(doc);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(300);
@@ -55,7 +61,8 @@ bool WriteReportPdf(const TReportDoc& doc, const QString& path, QString& error)
         }
         painter.end();
     }
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
+    file.close();
+    if (file.error() != QFileDevice::NoError || QFileInfo(path).size() == 0) {
         error = QStringLiteral("cannot write %1").arg(path);
         return false;
     }
