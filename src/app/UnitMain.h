@@ -1,6 +1,7 @@
 #pragma once
 #include "app/UMainCommands.h"
 #include "data/BLL.h"
+#include "report/ReportKinds.h"
 
 #include <QMainWindow>
 
@@ -50,6 +51,11 @@ public:
     void OpenSettings();
     void OpenBackup();
     void OpenRestore();
+    // The report of the open project, or of the selected window type for
+    // the single-window reports.
+    void OpenReport(TReportKind kind);
+    template <TReportKind K>
+    void OpenReportOf() { OpenReport(K); }
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };

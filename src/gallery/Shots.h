@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <memory>
 
+class QDir;
+
 // One function per form: it builds the form with sample content, ready to be
 // shown and grabbed. The database of TGalleryDb is current while they run.
 // The main window with the newest project open, thumbnails of 128, 64 and 32 pixels.
@@ -65,3 +67,8 @@ std::unique_ptr<QWidget> ShotTingAdd();
 std::unique_ptr<QWidget> ShotTingAddX();
 std::unique_ptr<QWidget> ShotPjl();
 std::unique_ptr<QWidget> ShotSizeEdit();
+// The print preview of the production sheet of the reports' sample project.
+std::unique_ptr<QWidget> ShotReportPreview();
+// Page 1 of every report of that project as OUTDIR/report-<kind>.png; the
+// number of pages that could not be written.
+int SaveReportPages(const QDir& out);

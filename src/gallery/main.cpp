@@ -80,6 +80,7 @@ int main(int argc, char** argv)
         {"frmTingAddX", ShotTingAddX},
         {"frmPjl", ShotPjl},
         {"frmSizeEdit", ShotSizeEdit},
+        {"frmReportPreview", ShotReportPreview},
     };
     int failed = 0;
     for (const auto& shot : shots) {
@@ -96,5 +97,6 @@ int main(int argc, char** argv)
             ++failed;
         }
     }
+    failed += SaveReportPages(out);
     return failed == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 #include "app/AppInfo.h"
 #include "optimize/forms/UOptRun.h"
+#include "report/forms/ReportPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,18 +122,27 @@ TEST_F(MainCommandsTest, MetNeedsPassTheCheck)
     w.SetProject(kProID, "甲工程");
     List(w)->setCurrentRow(0);
     t.messages.clear();
-    // The optimization forms open for the open project; the other forms are not built yet.
+    // The optimization forms open for the open project, the reports with its
+    // pages (the single-window ones for the selected window); the other forms
+    // are not built yet.
     QStringList opened;
     ModalDriver driver([&opened](QDialog& dialog) {
         const auto* run = qobject_cast<TOptRunForm*>(&dialog);
-        opened << dialog.objectName() + " " + (run ? run->proID : QString());
+        const auto* report = qobject_cast<TfrmReportPreview*>(&dialog);
+        opened << dialog.objectName() + " " + (run ? run->proID : report ? dialog.windowTitle() : QString());
     });
     for (const Refusal& r : kNeedProject)
         w.RunCommand(r.action);
     for (const Refusal& r : kNeedEntry)
         if (QString(r.action) != "actDelWin") // asks first; see the window list tests
             w.RunCommand(r.action);
-    EXPECT_EQ(opened, QStringList({"frmOptXC " + kProID, "frmOptBl " + kProID}));
+    const QString r = "frmReportPreview ";
+    EXPECT_EQ(opened, QStringList({"frmOptXC " + kProID, "frmOptBl " + kProID, r + "工程门窗大样图",
+                                   r + "工程门窗大样图", r + "工程门窗生产表", r + "工程门窗生产表",
+                                   r + "工程材料汇总表（按窗型）", r + "工程材料汇总表（按材料）",
+                                   r + "工程材料汇总表（按材料）", r + "型材切割方案表", r + "玻璃切割方案表",
+                                   r + "工程型材下料表", r + "工程玻璃下料表", r + "工程配件下料表",
+                                   r + "成本核算-窗型重量表", r + "单窗报表 - C1", r + "单窗报表 - C1"}));
     EXPECT_TRUE(t.messages.all.isEmpty()) << qPrintable(t.messages.all.join("|"));
 }
 
@@ -170,8 +180,11 @@ TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
     enabled.sort();
     EXPECT_EQ(enabled, QStringList({"actAbout", "actBackup", "actBoliMenu", "actBoliTool", "actDelWin",
                                     "actNewPro", "actOpenPro", "actOptBl", "actOptXc", "actRestore",
+                                    "actRptBlCut", "actRptBlList", "actRptDraw2", "actRptDraw3", "actRptPjList",
+                                    "actRptProdH", "actRptProdV", "actRptSumByMat1", "actRptSumByMat2",
+                                    "actRptSumByWin", "actRptWeight", "actRptXcCut", "actRptXcList",
                                     "actSettingsMenu", "actSettingsTool", "actViewLarge", "actViewMedium",
-                                    "actViewSmall", "actWjFj", "actXcMenu", "actXcTool"}));
+                                    "actViewSmall", "actWinRpt1", "actWinRpt2", "actWjFj", "actXcMenu", "actXcTool"}));
 
     t.messages.clear();
     Child<QAction>(&w, "actWinKu")->trigger();
