@@ -5,6 +5,10 @@
 #include "report/forms/ReportPreview.h"
 
 #include "data/UnitData.h"
+#include "design/FrameTemplateSeed.h"
+#include "design/SampleData.h"
+
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <cstdio>
@@ -13,11 +17,25 @@ namespace {
 
 const QString kReportProject = QStringLiteral("201612180001");
 
-// The sample project of the reports, stored once in the gallery database.
-bool ReportProject()
+// The reports need the sample materials, which the gallery database lacks:
+// a database of their own with the sample project, current from the first
+// report shot on (they come last).
+struct TReportDb {
+    TReportDb()
+        : data(dir.filePath(QStringLiteral("reports.mdb")), nullptr, WithSampleData(BuiltinFrameTemplateSeeder()))
+    {
+        error = SeedSampleProject(kReportProject, 8);
+    }
+    QTemporaryDir dir;
+    TsysData data;
+    QString error;
+};
+
+// The error text, empty when the project is there.
+QString ReportProject()
 {
-    static const bool seeded = SeedSampleProject(kReportProject, 8).isEmpty();
-    return seeded;
+    static const TReportDb db;
+    return db.error;
 }
 
 QString FirstWindow()
@@ -40,8 +58,8 @@ std::unique_ptr<QWidget> ShotReportPreview()
 
 int SaveReportPages(const QDir& out)
 {
-    if (!ReportProject()) {
-        std::fprintf(stderr, "cannot store the sample project of the reports\n");
+    if (!ReportProject().isEmpty()) {
+        std::fprintf(stderr, "cannot store the sample project of the reports: %s\n", qPrintable(ReportProject()));
         return 1;
     }
     int failed = 0;

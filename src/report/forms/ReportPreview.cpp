@@ -56,6 +56,7 @@ void TfrmReportPreview::askExport()
                     QStringLiteral("PDF文件 (*.pdf)"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("pdf"));
+    dlg.setObjectName(QStringLiteral("dlgExportPdf"));
     if (ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
     ExportPdf(dlg.selectedFiles().first());
