@@ -149,7 +149,7 @@ TReportTable HardwareTable(const QVector<TMergedHardware>& lines, const QString&
     TReportTable t;
     t.Caption = caption;
     const auto R = TCellAlign::Right;
-    t.Columns = {Col(QStringLiteral("配件")), Col(QStringLiteral("类型")), Col(QStringLiteral("数量"), R),
+    t.Columns = {Col(QStringLiteral("配件")), Col(QStringLiteral("型号")), Col(QStringLiteral("数量"), R),
                  Col(QStringLiteral("单位"), TCellAlign::Centre)};
     for (const TMergedHardware& m : lines)
         t.AddRow({m.Name, m.Type, ReportNumber(m.Count), m.Unit});

@@ -59,7 +59,7 @@ void BuildHardwareList(const TReportSource& s, TReportDoc& doc)
 {
     const QVector<TMergedHardware> merged = MergeHardware(s.Hardware);
     TReportTable t;
-    t.Columns = {Col(QStringLiteral("序号"), R), Col(QStringLiteral("配件名称")), Col(QStringLiteral("类型")),
+    t.Columns = {Col(QStringLiteral("序号"), R), Col(QStringLiteral("配件名称")), Col(QStringLiteral("型号")),
                  Col(QStringLiteral("单位"), C), Col(QStringLiteral("数量"), R)};
     for (int i = 0; i < merged.size(); ++i) {
         const TMergedHardware& m = merged[i];

@@ -36,7 +36,7 @@ TReportTable MixedTable(const TTotals& t, const QString& caption)
 {
     TReportTable table;
     table.Caption = caption;
-    table.Columns = {Col(QStringLiteral("类别")), Col(QStringLiteral("代号")), Col(QStringLiteral("名称")),
+    table.Columns = {Col(QStringLiteral("类别")), Col(QStringLiteral("代号/型号")), Col(QStringLiteral("名称")),
                      Col(QStringLiteral("数量"), R), Col(QStringLiteral("长度(m)/面积(㎡)"), R),
                      Col(QStringLiteral("重量(kg)"), R), Col(QStringLiteral("金额(元)"), R)};
     double weight = 0;
@@ -46,10 +46,10 @@ TReportTable MixedTable(const TTotals& t, const QString& caption)
         weight += p.Weight;
     }
     for (const TMergedGlass& g : t.Glass)
-        table.AddRow({QStringLiteral("玻璃"), g.CateID, g.CateName, ReportNumber(g.Count) + QStringLiteral("块"),
+        table.AddRow({QStringLiteral("玻璃"), QString(), g.CateName, ReportNumber(g.Count) + QStringLiteral("块"),
                       ReportNumber(g.Area, 3), QString(), Money(g.Amount)});
     for (const TMergedHardware& h : t.Hardware)
-        table.AddRow({QStringLiteral("配件"), h.wjID, h.Name, ReportNumber(h.Count) + h.Unit, QString(), QString(),
+        table.AddRow({QStringLiteral("配件"), h.Type, h.Name, ReportNumber(h.Count) + h.Unit, QString(), QString(),
                       Money(h.Amount)});
     table.AddRow({QStringLiteral("合计"), QString(), QString(), QString(), QString(), ReportNumber(weight, 2),
                   Money(t.Amount())}, true);
@@ -109,8 +109,8 @@ void BuildSummaryByMaterial(const TReportSource& s, bool oneTable, TReportDoc& d
 
     TReportTable hardware;
     hardware.Caption = QStringLiteral("五金配件");
-    hardware.Columns = {Col(QStringLiteral("配件名称")), Col(QStringLiteral("类型")), Col(QStringLiteral("数量"), R),
-                        Col(QStringLiteral("单位")), Col(QStringLiteral("单价(元)"), R), Col(QStringLiteral("金额(元)"), R)};
+    hardware.Columns = {Col(QStringLiteral("配件名称")), Col(QStringLiteral("型号")), Col(QStringLiteral("数量"), R),
+                        Col(QStringLiteral("单位"), TCellAlign::Centre), Col(QStringLiteral("单价(元)"), R), Col(QStringLiteral("金额(元)"), R)};
     amount = 0;
     for (const TMergedHardware& h : t.Hardware) {
         hardware.AddRow({h.Name, h.Type, ReportNumber(h.Count), h.Unit, Money(h.Price), Money(h.Amount)});

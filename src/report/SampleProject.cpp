@@ -5,6 +5,7 @@
 #include "data/UnitData.h"
 #include "optimize/D1Result.h"
 #include "optimize/UnitFileOpt.h"
+#include "storage/CipherError.h"
 #include "storage/CipherKeys.h"
 #include "storage/WinSave.h"
 
@@ -148,7 +149,12 @@ QString SeedSampleProject(const QString& proID, int windows)
     if (series.isEmpty())
         return QStringLiteral("the database holds no sample series");
     const QString set = Value(QStringLiteral("SELECT Min(fjID) FROM wdx_dsgn_wujPtCate"));
-    const CipherKeys keys = LoadCipherKeys(CipherKeysIniPath());
+    CipherKeys keys;
+    try {
+        keys = LoadCipherKeys(CipherKeysIniPath());
+    } catch (const CipherError& e) {
+        return QString::fromStdString(e.what());
+    }
     const TShanType types[] = {LPK, TL2, GD, RPK, TL3};
     const double widths[] = {1500, 2400, 1200, 1800, 3000, 900};
     const double heights[] = {1400, 1500, 1200, 1600, 1800};
