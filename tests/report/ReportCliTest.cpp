@@ -96,3 +96,44 @@ TEST_F(ReportCli, HelpListsTheKinds)
     for (const TReportKindInfo& k : ReportKinds())
         EXPECT_TRUE(run.out.contains(k.Name.toUtf8())) << k.Name.toStdString();
 }
+
+using ReportOfOptimizedProject = ReportCli;
+
+// Plans stored by a real optimization run: one block per profile code with
+// every pattern, and every glass layout with its sheet size.
+TEST_F(ReportOfOptimizedProject, PlanReportsShowEveryStoredPlan)
+{
+    const CliRun run = RunCli({"optimize-project", "--db", DatabasePath(), "--project", kProID, "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QVector<QStringList> codes = data->OpenQuery("SELECT clCode,cutC FROM wdx_dsgn_ProXcCut WHERE proID=:id "
+                                                       "ORDER BY clCode", {{"id", kProID}}).Rows();
+    ASSERT_GT(codes.size(), 3);
+    TReportDoc profile;
+    ASSERT_EQ(BuildReport(TReportKind::ProfilePlans, kProID, {}, profile), TReportBuild::Built);
+    QStringList headings;
+    int bars = 0;
+    for (const TReportBlock& b : profile.Blocks) {
+        if (b.kind == TReportBlock::Kind::Heading)
+            headings << b.Text.section(' ', 1, 1);
+        bars += b.kind == TReportBlock::Kind::Figures;
+    }
+    QStringList expected;
+    int patterns = 0;
+    for (const QStringList& row : codes) {
+        expected << row[0];
+        patterns += row[1].toInt();
+    }
+    EXPECT_EQ(headings, expected);
+    EXPECT_EQ(bars, patterns);
+
+    const int layouts = data->OpenQuery("SELECT SUM(cutC) FROM wdx_dsgn_ProBlCut WHERE proID=:id", {{"id", kProID}})
+                            .Value(0, 0).toInt();
+    ASSERT_GT(layouts, 0);
+    TReportDoc glass;
+    ASSERT_EQ(BuildReport(TReportKind::GlassPlans, kProID, {}, glass), TReportBuild::Built);
+    int sheets = 0;
+    for (const TReportBlock& b : glass.Blocks)
+        for (const TReportFigure& f : b.Figures)
+            sheets += f.Draw != nullptr;
+    EXPECT_EQ(sheets, layouts);
+}
