@@ -67,8 +67,10 @@ bool BuildDrawings(const TReportSource& s, int perRow, TReportDoc& doc, const TR
 {
     const QString key = ReportDesignKey();
     const int total = int(s.Wins.size());
+    // As tall as the cell is wide, and never fewer than three rows a page.
     const QRect body = ReportPage::Body();
-    const int height = std::min(300, body.width() / perRow - 10);
+    const int rowExtra = 2 * ReportPage::CaptionLineHeight + ReportPage::BlockGap;
+    const int height = std::min(body.width() / perRow - 10, (body.height() - 3 * rowExtra) / 3);
     for (int i = 0; i < total; i += perRow) {
         if (!progress(i, total))
             return false;

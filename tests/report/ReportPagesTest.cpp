@@ -151,3 +151,19 @@ TEST_F(ReportPagesOfProject, EveryReportStaysInsideItsMargins)
         }
     }
 }
+
+// Seven window types: three rows of drawings fit a page whatever the count per row.
+TEST_F(ReportPagesOfProject, DrawingReportsFillThreeRowsAPage)
+{
+    const struct {
+        TReportKind kind;
+        int pages;
+    } cases[] = {{TReportKind::Drawings3, 1}, {TReportKind::Drawings2, 2}};
+    for (const auto& c : cases) {
+        TReportDoc doc;
+        ASSERT_EQ(BuildReport(c.kind, kProID, {}, doc), TReportBuild::Built);
+        const QVector<TReportPageLayout> pages = LayoutReport(doc);
+        EXPECT_EQ(pages.size(), c.pages);
+        EXPECT_EQ(pages[0].Items.size(), 3);
+    }
+}
