@@ -13,10 +13,9 @@ void BuildProfileList(const TReportSource& s, TReportDoc& doc)
     t.Columns = {Col(QStringLiteral("序号"), R), Col(QStringLiteral("型材代号")), Col(QStringLiteral("型材名称")),
                  Col(QStringLiteral("下料长度"), R), Col(QStringLiteral("角度"), C), Col(QStringLiteral("数量"), R),
                  Col(QStringLiteral("窗号"))};
-    int n = 0;
     for (int i = 0; i < merged.size(); ++i) {
         const TMergedProfile& m = merged[i];
-        t.AddRow({QString::number(++n), m.Code, m.Name, ReportNumber(m.Length, 1), m.Angle1 + "/" + m.Angle2,
+        t.AddRow({QString::number(i + 1), m.Code, m.Name, ReportNumber(m.Length, 1), m.Angle1 + "/" + m.Angle2,
                   ReportNumber(m.Count), m.WinCodes.join(QStringLiteral(","))});
     }
     // Per code: pieces and total length.

@@ -70,19 +70,19 @@ TDrawFn WindowDrawing(std::shared_ptr<const TWins> design, int blColor)
             return;
         }
         const QRect room = box.adjusted(2, 2, -2, -2);
+        const auto fits = [&room](const QRect& r) { return r.width() <= room.width() && r.height() <= room.height(); };
         // Dimension chains and labels keep their pixel size at any scale:
-        // measure them once, then give the window what is left.
+        // measure what they add, then give the window what is left.
         double dv = std::max(design->f_width / room.width(), design->f_height / room.height());
         QRect extent = Extent(*design, dv, blColor);
-        for (int pass = 0; pass < 3; ++pass) {
+        for (int pass = 0; pass < 3 && (pass == 0 || !fits(extent)); ++pass) {
             const double extraW = extent.width() - design->f_width / dv;
             const double extraH = extent.height() - design->f_height / dv;
-            const double next = std::max(design->f_width / std::max(8.0, room.width() - extraW),
-                                         design->f_height / std::max(8.0, room.height() - extraH));
-            extent = Extent(*design, next, blColor);
-            dv = next;
-            if (extent.width() <= room.width() && extent.height() <= room.height())
-                break;
+            dv = std::max(design->f_width / std::max(8.0, room.width() - extraW),
+                          design->f_height / std::max(8.0, room.height() - extraH));
+            extent = Extent(*design, dv, blColor);
+        }
+        if (!fits(extent)) {
             dv *= std::max(double(extent.width()) / room.width(), double(extent.height()) / room.height());
             extent = Extent(*design, dv, blColor);
         }
