@@ -3,6 +3,7 @@
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "report/ReportKinds.h"
+#include "report/ReportPage.h"
 #include "report/ReportRender.h"
 
 #include <QApplication>
@@ -33,11 +34,15 @@ TfrmReportPreview::TfrmReportPreview(TReportDoc doc, QWidget* parent)
 void TfrmReportPreview::paintPages(QPrinter* p)
 {
     QPainter painter(p);
-    const QRectF paper(QPointF(0, 0), p->pageLayout().fullRectPixels(p->resolution()).size());
+    // Another paper chosen in the page set-up gets the A4 page scaled to fit, undistorted.
+    const QSizeF paper = p->pageLayout().fullRectPixels(p->resolution()).size();
+    const double scale = std::min(paper.width() / ReportPage::Width, paper.height() / ReportPage::Height);
+    const QSizeF size(ReportPage::Width * scale, ReportPage::Height * scale);
+    const QRectF target(QPointF((paper.width() - size.width()) / 2, (paper.height() - size.height()) / 2), size);
     for (int i = 0; i < m_pages.size(); ++i) {
         if (i > 0)
             p->newPage();
-        RenderReportPage(painter, paper, m_doc, m_pages, i);
+        RenderReportPage(painter, target, m_doc, m_pages, i);
     }
 }
 
