@@ -51,10 +51,12 @@ TEST(ReportPages, LongTablesRunOnWithTheirTitlesAndNoRowTwice)
         QStringList seen;
         for (int p = 0; p < pages.size(); ++p) {
             int titles = 0;
+            int reportTitles = 0;
             for (const Prim& prim : PagePrimitives(doc, pages, p)) {
                 if (prim.kind != TRecordingCanvas::Kind::Text)
                     continue;
                 titles += prim.text == "名称";
+                reportTitles += prim.text == "T" && prim.fontSize == ReportPage::TitleSize;
                 if (prim.text.startsWith("row "))
                     seen << prim.text;
                 if (prim.text.startsWith("第 ")) {
@@ -62,6 +64,7 @@ TEST(ReportPages, LongTablesRunOnWithTheirTitlesAndNoRowTwice)
                 }
             }
             EXPECT_EQ(titles, 1) << "column titles on page " << p;
+            EXPECT_EQ(reportTitles, 1) << "report title on page " << p;
         }
         ASSERT_EQ(seen.size(), c.rows);
         for (int i = 0; i < c.rows; ++i)
