@@ -13,16 +13,9 @@ const QString kNeedProjectToAdd = QStringLiteral("请先打开或创建新工程
 const QString kNeedEntryToView = QStringLiteral("请选择要查看的窗型！");
 const QString kNeedProjectForReport = QStringLiteral("请先打开或创建工程！");
 
-// A command whose form is not built yet.
-TMainCommand Later(const QString& name, const QString& caption, TNeed need = TNeed::Nothing,
-                   const QString& refusal = {})
+TMainCommand Report(const QString& name, const QString& caption, void (TfrmMain::*open)())
 {
-    return {name, caption, need, refusal, nullptr};
-}
-
-TMainCommand Report(const QString& name, const QString& caption)
-{
-    return Later(name, caption, TNeed::Project, kNeedProjectForReport);
+    return {name, caption, TNeed::Project, kNeedProjectForReport, open};
 }
 
 } // namespace
@@ -40,8 +33,10 @@ const QVector<TMainCommand>& MainCommands()
          &M::EditWindow},
         {"actDelWin", QStringLiteral("删除窗型"), TNeed::Entry, QStringLiteral("请选择窗型后，再删除！"),
          &M::DeleteWindow},
-        Later("actWinRpt2", QStringLiteral("材料分2列显示"), TNeed::Entry, kNeedEntryToView),
-        Later("actWinRpt1", QStringLiteral("材料分1列显示"), TNeed::Entry, kNeedEntryToView),
+        {"actWinRpt2", QStringLiteral("材料分2列显示"), TNeed::Entry, kNeedEntryToView,
+         &M::OpenReportOf<TReportKind::Window2>},
+        {"actWinRpt1", QStringLiteral("材料分1列显示"), TNeed::Entry, kNeedEntryToView,
+         &M::OpenReportOf<TReportKind::Window1>},
         // Checkable: running one ticks it and unticks the other two.
         {"actViewLarge", QStringLiteral("显示大图"), TNeed::Nothing, {}, &M::LoadWindowList},
         {"actViewMedium", QStringLiteral("显示中图"), TNeed::Nothing, {}, &M::LoadWindowList},
@@ -64,19 +59,19 @@ const QVector<TMainCommand>& MainCommands()
         {"actBackup", QStringLiteral("数据备份"), TNeed::Nothing, {}, &M::OpenBackup},
         {"actAbout", QStringLiteral("关于(&A)"), TNeed::Nothing, {}, &M::ShowAbout},
 
-        Report("actRptDraw3", QStringLiteral("一行3个图")),
-        Report("actRptDraw2", QStringLiteral("一行2个图")),
-        Report("actRptProdV", QStringLiteral("材料竖向显示")),
-        Report("actRptProdH", QStringLiteral("材料横向显示")),
-        Report("actRptSumByWin", QStringLiteral("工程材料汇总表（按窗型）")),
-        Report("actRptSumByMat1", QStringLiteral("报表格式1")),
-        Report("actRptSumByMat2", QStringLiteral("报表格式2")),
-        Report("actRptXcCut", QStringLiteral("型材切割方案表")),
-        Report("actRptBlCut", QStringLiteral("玻璃切割方案表")),
-        Report("actRptXcList", QStringLiteral("工程型材下料表")),
-        Report("actRptBlList", QStringLiteral("工程玻璃下料表")),
-        Report("actRptPjList", QStringLiteral("工程配件下料表")),
-        Report("actRptWeight", QStringLiteral("成本核算-窗型重量表")),
+        Report("actRptDraw3", QStringLiteral("一行3个图"), &M::OpenReportOf<TReportKind::Drawings3>),
+        Report("actRptDraw2", QStringLiteral("一行2个图"), &M::OpenReportOf<TReportKind::Drawings2>),
+        Report("actRptProdV", QStringLiteral("材料竖向显示"), &M::OpenReportOf<TReportKind::ProductionV>),
+        Report("actRptProdH", QStringLiteral("材料横向显示"), &M::OpenReportOf<TReportKind::ProductionH>),
+        Report("actRptSumByWin", QStringLiteral("工程材料汇总表（按窗型）"), &M::OpenReportOf<TReportKind::SummaryByWin>),
+        Report("actRptSumByMat1", QStringLiteral("报表格式1"), &M::OpenReportOf<TReportKind::SummaryByMat1>),
+        Report("actRptSumByMat2", QStringLiteral("报表格式2"), &M::OpenReportOf<TReportKind::SummaryByMat2>),
+        Report("actRptXcCut", QStringLiteral("型材切割方案表"), &M::OpenReportOf<TReportKind::ProfilePlans>),
+        Report("actRptBlCut", QStringLiteral("玻璃切割方案表"), &M::OpenReportOf<TReportKind::GlassPlans>),
+        Report("actRptXcList", QStringLiteral("工程型材下料表"), &M::OpenReportOf<TReportKind::ProfileList>),
+        Report("actRptBlList", QStringLiteral("工程玻璃下料表"), &M::OpenReportOf<TReportKind::GlassList>),
+        Report("actRptPjList", QStringLiteral("工程配件下料表"), &M::OpenReportOf<TReportKind::HardwareList>),
+        Report("actRptWeight", QStringLiteral("成本核算-窗型重量表"), &M::OpenReportOf<TReportKind::Costing>),
     };
     return commands;
 }
@@ -99,7 +94,6 @@ TMainActions::TMainActions(TfrmMain& owner) : m_owner(owner)
         auto* action = new QAction(command.caption, &owner);
         action->setObjectName(command.name);
         action->setShortcut(ShortcutOf(command.name));
-        action->setEnabled(command.open != nullptr);
         QObject::connect(action, &QAction::triggered, &owner,
                          [this, c = &command, action] { Run(*c, action); });
         m_commands.insert(command.name, {&command, action});
@@ -126,8 +120,6 @@ void TMainActions::Run(const TMainCommand& command, QAction* action) const
         ShowInfo(command.refusal);
         return;
     }
-    if (!command.open)
-        return;
     if (action->isCheckable())
         action->setChecked(true);
     (m_owner.*command.open)();

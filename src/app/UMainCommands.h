@@ -14,7 +14,6 @@ struct TMainCommand {
     QString caption;
     TNeed need = TNeed::Nothing;
     QString refusal; // shown instead when the need is not met
-    // nullptr while the command's form is not built; its action is disabled.
     void (TfrmMain::*open)() = nullptr;
 };
 
@@ -32,8 +31,8 @@ public:
 
     // nullptr for an unknown name.
     QAction* Action(const QString& name) const;
-    // Runs the command as its action would, also while the action is
-    // disabled: the need is checked first, then the form opened if it exists.
+    // Runs the command as its action would: the need is checked first, then
+    // the form opened.
     void Run(const QString& name) const;
 
 private:

@@ -19,6 +19,7 @@
 #include "settings/UnitRestoreData.h"
 #include "optimize/forms/UOptBl.h"
 #include "optimize/forms/UOptXc.h"
+#include "report/forms/ReportPreview.h"
 
 #include <QAction>
 #include <QLabel>
@@ -198,6 +199,11 @@ void TfrmMain::OptimizeGlass()
 {
     TfrmOptBl dlg(m_proID, this);
     ShowModal(dlg);
+}
+
+void TfrmMain::OpenReport(TReportKind kind)
+{
+    ShowReport(kind, m_proID, ReportKindInfo(kind).NeedsWindow ? SelectedWinID() : QString(), this);
 }
 
 void TfrmMain::ShowAbout()

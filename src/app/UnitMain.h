@@ -1,6 +1,7 @@
 #pragma once
 #include "app/UMainCommands.h"
 #include "data/BLL.h"
+#include "report/ReportKinds.h"
 
 #include <QMainWindow>
 
@@ -55,6 +56,11 @@ public:
     void SingleWindow();
     void EditWindow();
     void OpenWindowLibrary();
+    // The report of the open project, or of the selected window type for
+    // the single-window reports.
+    void OpenReport(TReportKind kind);
+    template <TReportKind K>
+    void OpenReportOf() { OpenReport(K); }
 
 private:
     enum StatusPanel { spCompany, spBlank, spInfo, spNotice, spCount };

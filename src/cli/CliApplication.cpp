@@ -6,7 +6,7 @@
 namespace {
 
 // The commands that paint text onto images.
-constexpr const char* kDrawingCommands[] = {"render", "render-template"};
+constexpr const char* kDrawingCommands[] = {"render", "render-template", "report"};
 
 bool Draws(int argc, char** argv)
 {

@@ -22,3 +22,6 @@ int CmdRestore(const QStringList& args);
 int CmdOptimizeProject(const QStringList& args);
 int CmdSaveWindow(const QStringList& args);
 int CmdLibraryAdd(const QStringList& args);
+int CmdReport(const QStringList& args);
+// The report kinds as the usage lists them: "a|b|...".
+QString ReportKindNames();

@@ -22,6 +22,12 @@ public:
     }
     void SetBrush(const QColor& colour) { m_brush = colour; }
     void SetFontColour(const QColor& colour) { m_fontColour = colour; }
+    // Texts in `pixels` (bold or not); 0 gives back the canvas's own font.
+    void SetFontSize(int pixels, bool bold = false)
+    {
+        m_fontSize = pixels;
+        m_fontBold = bold;
+    }
     // Pen black, solid, width 1; brush white: the state every primitive leaves.
     void ResetPenAndBrush()
     {
@@ -34,6 +40,8 @@ public:
     TPenStyle PenStyle() const { return m_penStyle; }
     QColor Brush() const { return m_brush; }
     QColor FontColour() const { return m_fontColour; }
+    int FontSize() const { return m_fontSize; }
+    bool FontBold() const { return m_fontBold; }
 
     void MoveTo(QPoint p) { m_current = p; }
     // A line from the current position to p, which becomes the current position.
@@ -65,6 +73,8 @@ private:
     TPenStyle m_penStyle = TPenStyle::Solid;
     QColor m_brush = Qt::white;
     QColor m_fontColour = Qt::black;
+    int m_fontSize = 0;
+    bool m_fontBold = false;
     QPoint m_current;
 };
 

@@ -10,7 +10,8 @@ QFont DrawingFont()
     return font;
 }
 
-TQtCanvas::TQtCanvas(QPainter& painter, const QFont& font) : m_painter(painter), m_painterFont(painter.font())
+TQtCanvas::TQtCanvas(QPainter& painter, const QFont& font)
+    : m_painter(painter), m_painterFont(painter.font()), m_font(font)
 {
     m_painter.setFont(font);
 }
@@ -65,8 +66,20 @@ void TQtCanvas::Chord(const QRect& box, QPoint start, QPoint end)
     m_painter.drawChord(EllipseBox(box), qRound(s.Start * 16), qRound(s.Span * 16));
 }
 
+void TQtCanvas::applyFont() const
+{
+    QFont font = m_font;
+    if (FontSize() > 0) {
+        font.setPixelSize(FontSize());
+        font.setBold(FontBold());
+    }
+    if (font != m_painter.font())
+        m_painter.setFont(font);
+}
+
 void TQtCanvas::TextOut(QPoint p, const QString& text)
 {
+    applyFont();
     m_painter.setPen(FontColour());
     const QFontMetrics fm = m_painter.fontMetrics();
     m_painter.drawText(p.x(), p.y() + fm.ascent(), text);
@@ -74,6 +87,7 @@ void TQtCanvas::TextOut(QPoint p, const QString& text)
 
 int TQtCanvas::TextWidth(const QString& text) const
 {
+    applyFont();
     return m_painter.fontMetrics().horizontalAdvance(text);
 }
 

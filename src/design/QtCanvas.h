@@ -32,7 +32,9 @@ public:
 
 private:
     void applyPen(bool fill);
+    void applyFont() const;
 
     QPainter& m_painter;
     QFont m_painterFont;
+    QFont m_font;
 };

@@ -50,6 +50,7 @@ void TRecordingCanvas::TextOut(QPoint p, const QString& text)
     Primitive prim = make(Kind::Text, {p}, false);
     prim.pen = FontColour();
     prim.text = text;
+    prim.fontSize = FontSize();
     m_items << prim;
 }
 

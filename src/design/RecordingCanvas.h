@@ -20,6 +20,7 @@ public:
         TPenStyle style = TPenStyle::Solid;
         QColor brush;  // invalid when not filled
         QString text;
+        int fontSize = 0; // texts: as set on the canvas, 0 for its own font
     };
 
     void DrawLine(QPoint from, QPoint to) override;

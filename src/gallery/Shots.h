@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <memory>
 
+class QDir;
+
 // One function per form: it builds the form with sample content, ready to be
 // shown and grabbed. The database of TGalleryDb is current while they run.
 // The main window with the newest project open, thumbnails of 128, 64 and 32 pixels.
@@ -75,3 +77,8 @@ std::unique_ptr<QWidget> ShotWinDesignGlass();
 std::unique_ptr<QWidget> ShotWinKu();
 std::unique_ptr<QWidget> ShotWinSel();
 std::unique_ptr<QWidget> ShotWinAdd();
+// The print preview of the production sheet of the reports' sample project.
+std::unique_ptr<QWidget> ShotReportPreview();
+// Page 1 of every report of that project as OUTDIR/report-<kind>.png; the
+// number of pages that could not be written.
+int SaveReportPages(const QDir& out);

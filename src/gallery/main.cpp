@@ -85,6 +85,7 @@ int main(int argc, char** argv)
         {"frmWinKu", ShotWinKu},
         {"frmWinSel", ShotWinSel},
         {"frmWinAdd", ShotWinAdd},
+        {"frmReportPreview", ShotReportPreview},
     };
     int failed = 0;
     for (const auto& shot : shots) {
@@ -101,5 +102,6 @@ int main(int argc, char** argv)
             ++failed;
         }
     }
+    failed += SaveReportPages(out);
     return failed == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 #include "app/AppInfo.h"
 #include "optimize/forms/UOptRun.h"
+#include "report/forms/ReportPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,19 +122,27 @@ TEST_F(MainCommandsTest, MetNeedsPassTheCheck)
     w.SetProject(kProID, "甲工程");
     List(w)->setCurrentRow(0);
     t.messages.clear();
-    // Each form opens; the optimization forms for the open project. The entry
-    // has no supplier row, so editing it opens nothing.
+    // Each form opens: the window-type forms, the optimization forms for the
+    // open project, the reports with its pages (the single-window ones for the
+    // selected window). The entry has no supplier row, so editing it opens nothing.
     QStringList opened;
     ModalDriver driver([&opened](QDialog& dialog) {
         const auto* run = qobject_cast<TOptRunForm*>(&dialog);
-        opened << dialog.objectName() + " " + (run ? run->proID : QString());
+        const auto* report = qobject_cast<TfrmReportPreview*>(&dialog);
+        opened << dialog.objectName() + " " + (run ? run->proID : report ? dialog.windowTitle() : QString());
     });
     for (const Refusal& r : kNeedProject)
         w.RunCommand(r.action);
     for (const Refusal& r : kNeedEntry)
         if (QString(r.action) != "actDelWin") // asks first; see the window list tests
             w.RunCommand(r.action);
-    EXPECT_EQ(opened, QStringList({"frmWinAdd ", "frmWinSel ", "frmOptXC " + kProID, "frmOptBl " + kProID}));
+    const QString r = "frmReportPreview ";
+    EXPECT_EQ(opened, QStringList({"frmWinAdd ", "frmWinSel ", "frmOptXC " + kProID, "frmOptBl " + kProID,
+                                   r + "工程门窗大样图", r + "工程门窗大样图", r + "工程门窗生产表",
+                                   r + "工程门窗生产表", r + "工程材料汇总表（按窗型）", r + "工程材料汇总表（按材料）",
+                                   r + "工程材料汇总表（按材料）", r + "型材切割方案表", r + "玻璃切割方案表",
+                                   r + "工程型材下料表", r + "工程玻璃下料表", r + "工程配件下料表",
+                                   r + "成本核算-窗型重量表", r + "单窗报表 - C1", r + "单窗报表 - C1"}));
     EXPECT_TRUE(t.messages.all.isEmpty()) << qPrintable(t.messages.all.join("|"));
 }
 
@@ -160,24 +169,15 @@ TEST_F(MainCommandsTest, MenusAndToolbarsCarryEveryCommand)
     EXPECT_EQ(Child<QAction>(&w, "actDesignWin")->toolTip(), "添加窗型");
 }
 
-// Commands whose form is not built yet cannot be clicked.
-TEST_F(MainCommandsTest, OnlyCommandsWithAFormAreEnabled)
+// Every command of the main window can be clicked.
+TEST_F(MainCommandsTest, EveryCommandIsEnabled)
 {
     TfrmMain w;
-    QStringList enabled;
+    QStringList disabled;
     for (const QAction* a : w.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
-        if (a->objectName().startsWith("act") && a->isEnabled())
-            enabled << a->objectName();
-    enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"actAbout", "actBackup", "actBoliMenu", "actBoliTool", "actDelWin",
-                                    "actDesignWin", "actEditWin", "actNewPro", "actOpenPro", "actOptBl",
-                                    "actOptXc", "actRestore", "actSettingsMenu", "actSettingsTool",
-                                    "actSingleWin", "actViewLarge", "actViewMedium", "actViewSmall",
-                                    "actWinKu", "actWjFj", "actXcMenu", "actXcTool"}));
-
-    t.messages.clear();
-    Child<QAction>(&w, "actRptDraw3")->trigger();
-    EXPECT_TRUE(t.messages.all.isEmpty());
+        if (a->objectName().startsWith("act") && !a->isEnabled())
+            disabled << a->objectName();
+    EXPECT_EQ(disabled, QStringList());
 }
 
 // A disabled toolbar button shows its picture faded to grey, an enabled one

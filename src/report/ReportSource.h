@@ -1,0 +1,83 @@
+#pragma once
+#include "report/ReportModel.h"
+
+#include <QString>
+#include <QVector>
+
+// A window type of the project as the reports show it.
+struct TReportWin {
+    QString winID;
+    QString winCode;
+    QString xlName;
+    QString winPath; // the enciphered design document
+    QString BeiZhu;
+    double Width = 0;
+    double Height = 0;
+    double Count = 0;
+    double Area() const { return Width * Height * Count / 1000000.0; } // m², all windows of the type
+};
+
+// One stored cut-list line (counts are for all windows of the type).
+struct TProfileLine {
+    QString winID;
+    QString Code;
+    QString Name;
+    double Length = 0;
+    double Count = 0;
+    QString Angle1;
+    QString Angle2;
+    double Mizh = 0;  // kg per metre, 0 when the profile is gone
+    double Price = 0; // yuan per kg
+    double Weight() const { return Length * Count * Mizh / 1000.0; }
+};
+
+struct TGlassLine {
+    QString winID;
+    QString CateID;
+    QString CateName;
+    double Length = 0;
+    double Width = 0;
+    double Count = 0;
+    QString Flag;     // the pane's mark in the drawing
+    double Price = 0; // yuan per m², from the category's first stock sheet
+    double Area() const { return Length * Width * Count / 1000000.0; }
+};
+
+struct THardwareLine {
+    QString winID;
+    QString wjID;
+    QString Name;
+    QString Type;
+    QString Unit;
+    double Count = 0;
+    double Price = 0;
+};
+
+// Everything the reports of a project read, in stored order.
+struct TReportSource {
+    QString proID;
+    TReportHeader Header; // without a title
+    int blColor = 0;
+    QVector<TReportWin> Wins;
+    QVector<TProfileLine> Profiles;
+    QVector<TGlassLine> Glass;
+    QVector<THardwareLine> Hardware;
+
+    const TReportWin* Win(const QString& winID) const;
+    template <class Line>
+    static QVector<Line> Of(const QVector<Line>& lines, const QString& winID)
+    {
+        QVector<Line> out;
+        for (const Line& l : lines)
+            if (l.winID == winID)
+                out.append(l);
+        return out;
+    }
+};
+
+// Reads the project through the current data module; false when there is
+// no such project.
+bool LoadReportSource(const QString& proID, TReportSource& source);
+
+// Numbers as the reports print them: up to `decimals` places, no trailing zeros.
+QString ReportNumber(double value, int decimals = 2);
