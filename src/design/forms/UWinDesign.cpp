@@ -7,8 +7,11 @@
 #include "design/RegionPreview.h"
 #include "design/forms/CanvasPanel.h"
 #include "design/forms/TemplateKeys.h"
+#include "design/forms/UFramSel.h"
+#include "design/forms/UFrmPrms.h"
 #include "design/forms/UWinNameEdit.h"
 #include "design/forms/WinDesignSurface.h"
+#include "design/forms/WinDesignTools.h"
 #include "design/forms/WinSizeLists.h"
 #include "storage/WinSave.h"
 
@@ -202,11 +205,19 @@ QWidget* TfrmWinDesign::MakeToolBar()
         const char* name;
         const char* caption;
         int tag;
-    } tools[] = {{"tlHTing", "横梃", 301},   {"tlVTing", "竖梃", 302},     {"tlTAuto", "斜梃", 303},
-                 {"tlShan", "固扇", 251},    {"tlPk", "平开", 256},        {"tlPKT1", "带梃", 901},
-                 {"tlPk2", "双开", 260},     {"tlPKT2", "带梃", 902},      {"tlShTL", "推拉", 252},
-                 {"ToolButton47", "3TL", 253}, {"ToolButton49", "4TL", 254}, {"ToolButton50", "上下", 255},
-                 {"tlBaiye", "百叶", 264}};
+    } tools[] = {{"tlHTing", "横梃", kHorizontalMullion},
+                 {"tlVTing", "竖梃", kVerticalMullion},
+                 {"tlTAuto", "斜梃", kSlantedMullion},
+                 {"tlShan", "固扇", kFixedGlazing},
+                 {"tlPk", "平开", kCasement},
+                 {"tlPKT1", "带梃", kCasementMullion},
+                 {"tlPk2", "双开", kCasementPair},
+                 {"tlPKT2", "带梃", kCasementPairMullion},
+                 {"tlShTL", "推拉", kSliding2},
+                 {"ToolButton47", "3TL", kSliding3},
+                 {"ToolButton49", "4TL", kSliding4},
+                 {"ToolButton50", "上下", kVerticalSliding},
+                 {"tlBaiye", "百叶", kLouvre}};
     for (const auto& t : tools)
         row->addWidget(Tool(t.name, QString::fromUtf8(t.caption), t.tag));
     row->addStretch(1);
@@ -246,7 +257,7 @@ bool TfrmWinDesign::eventFilter(QObject* watched, QEvent* event)
 void TfrmWinDesign::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        SetTool(100);
+        SetTool(kSelectTool);
         event->accept();
     } else if (IsUndoKey(event)) {
         event->key() == Qt::Key_Z ? Undo() : Redo();
@@ -271,7 +282,7 @@ void TfrmWinDesign::FormShow()
         // The drop-downs show the joints of the window edited, not the stored
         // defaults: a change of one must not silently change the others.
         ShowJoinTypes(Windoor);
-        SetTool(100);
+        SetTool(kSelectTool);
         if (ReadSizes()) {
             DrawWindoor();
             ShowSize();
@@ -297,7 +308,7 @@ bool TfrmWinDesign::ReadSizes()
 
 void TfrmWinDesign::InitWins()
 {
-    SetTool(100);
+    SetTool(kSelectTool);
     if (!ReadSizes())
         return;
     const TWindoor before = Windoor;
@@ -426,14 +437,14 @@ void TfrmWinDesign::Commit(const TWindoor& before)
 
 void TfrmWinDesign::Undo()
 {
-    SetTool(100);
+    SetTool(kSelectTool);
     if (const std::optional<TWindoor> previous = m_history.Undo(Windoor))
         Restore(*previous);
 }
 
 void TfrmWinDesign::Redo()
 {
-    SetTool(100);
+    SetTool(kSelectTool);
     if (const std::optional<TWindoor> next = m_history.Redo(Windoor))
         Restore(*next);
 }
@@ -513,6 +524,113 @@ void TfrmWinDesign::MoveTing(int dx, int dy)
         return;
     }
     const TWindoor before = std::exchange(Windoor, *moved);
+    Commit(before);
+    DrawWindoor();
+    ShowSize();
+}
+
+void TfrmWinDesign::SetTool(int flag)
+{
+    OptFlag = flag;
+    for (QToolButton* b : m_tools)
+        b->setChecked(b->property("tag").toInt() == flag);
+    if (!IsMullionTool(flag))
+        imgPnl->SetCross(std::nullopt);
+}
+
+void TfrmWinDesign::ChooseTool(int tag)
+{
+    SetTool(tag);
+    if (Windoor.f_Ri == -1) {
+        ShowInfo(QStringLiteral("请先选择区域！"));
+        SetTool(kSelectTool);
+    }
+}
+
+void TfrmWinDesign::tlFrameClick()
+{
+    SetTool(kSelectTool);
+    TfrmFramSel chooser(this);
+    ShowModal(chooser);
+    if (!chooser.isOk)
+        return;
+    TfrmFrmPrms params(this);
+    params.xlID = xlID;
+    params.gjID = chooser.GjID;
+    params.txtW->setText(QString::number(WinW));
+    params.txtH->setText(QString::number(WinH));
+    ShowModal(params);
+    // Closed without confirming, the form holds no outline: keep the window.
+    if (!params.isOk)
+        return;
+    const TWindoor before = Windoor;
+    Region = params.Region;
+    wkXml = params.wkXml;
+    Windoor.f_wkID = chooser.GjID;
+    Windoor.CreateWK(Region, params.Xcs);
+    Commit(before);
+    DrawWindoor();
+    ShowSize();
+}
+
+void TfrmWinDesign::MouseDown(Qt::MouseButton button, QPoint p)
+{
+    if (button != Qt::LeftButton)
+        return;
+    IsPress = true;
+    oldP = {double(p.x()), double(p.y())};
+    if (OptFlag != kSelectTool)
+        return;
+    const TPointF at = imgPnl->View().ToModel(p);
+    Windoor.SelRegion(at.X, at.Y);
+    if (Windoor.f_Ri == -1)
+        Windoor.SelTing(at.X, at.Y);
+    const TRegion selected = Windoor.GetSelRegion();
+    Image1->paint = [selected](TCanvas& c) { DrawRegionPreview(c, selected); };
+    Image1->update();
+    DrawWindoor();
+}
+
+void TfrmWinDesign::MouseMove(QPoint p)
+{
+    if (IsMullionTool(OptFlag))
+        imgPnl->SetCross(p);
+}
+
+void TfrmWinDesign::MouseUp(Qt::MouseButton button, QPoint p)
+{
+    if (button != Qt::LeftButton)
+        return;
+    MaskEdit1->setFocus();
+    if (OptFlag == kSelectTool) {
+        IsPress = false;
+        return;
+    }
+    const auto refuse = [this](const QString& message) {
+        ShowInfo(message);
+        SetTool(kSelectTool);
+    };
+    if (Windoor.f_Ri == -1)
+        return refuse(QStringLiteral("请先选择区域！"));
+    if (Windoor.RegHasObj())
+        return refuse(QStringLiteral("当前区域已经存在对象，不能重新添加！"));
+    const TWindoor before = Windoor;
+    bool added = false;
+    if (IsMullionTool(OptFlag)) {
+        if (!Windoor.SS.isEmpty())
+            return refuse(QStringLiteral("已经添加了扇，不能继续分格！"));
+        const TDesignView view = imgPnl->View();
+        const TPointF press = view.ToModel(QPoint(int(oldP.X), int(oldP.Y)));
+        added = AddMullionByDialog(Windoor, OptFlag, xlID, press, view.ToModel(p), this);
+    } else {
+        if (OptFlag != kFixedGlazing && !IsRectangularRegion(Windoor.GetSelRegion()))
+            return refuse(QStringLiteral("当前分格区不能添加该扇型！"));
+        added = AddSashByDialog(Windoor, OptFlag, xlID, this);
+    }
+    IsPress = false;
+    SetTool(kSelectTool);
+    if (!added)
+        return;
     Commit(before);
     DrawWindoor();
     ShowSize();

@@ -49,7 +49,7 @@ public:
     bool IsOk = false;
 
     // State of the editor.
-    int OptFlag = 100;    // 100 select, otherwise the tag of the active tool
+    int OptFlag = 100;    // 100 select, otherwise the tag of the active tool (TDesignTool)
     TPointF oldP;         // pixel of the last left-button press
     bool IsPress = false;
     TRegion Region;       // frame outline of the last frame chosen
@@ -105,8 +105,6 @@ private:
     void MouseDown(Qt::MouseButton button, QPoint p);
     void MouseMove(QPoint p);
     void MouseUp(Qt::MouseButton button, QPoint p);
-    bool AddMullion(QPoint p);
-    bool AddSash();
 
     // Commands.
     void tlNewClick();
