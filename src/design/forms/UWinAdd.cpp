@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +59,8 @@ std::optional<TWindoor> DesignInEditor(const TWinDesignRequest& request)
         return std::nullopt;
     return form.Windoor;
 }
+
+const int kSizeColumnWidths[] = {23, 47, 80, 41};
 
 const QString kPlaceFirst = QStringLiteral("请选择要添加窗型的位置！");
 const QString kPlaceTaken = QStringLiteral("当前位置已经存在窗型！");
@@ -150,10 +153,10 @@ TfrmWinAdd::TfrmWinAdd(QWidget* parent) : QDialog(parent)
     sgSize->setHorizontalHeaderLabels(
         {QStringLiteral("序"), QStringLiteral("代码"), QStringLiteral("名称"), QStringLiteral("长度")});
     sgSize->verticalHeader()->hide();
+    sgSize->verticalHeader()->setDefaultSectionSize(sgSize->fontMetrics().height() + 6);
     sgSize->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[] = {23, 47, 80, 41};
     for (int c = 0; c < 4; ++c)
-        sgSize->setColumnWidth(c, widths[c]);
+        sgSize->setColumnWidth(c, kSizeColumnWidths[c]);
     auto* sizePages = new QTabWidget;
     sizePages->addTab(sgSize, QStringLiteral("型材尺寸"));
 
@@ -166,7 +169,7 @@ TfrmWinAdd::TfrmWinAdd(QWidget* parent) : QDialog(parent)
     left->addWidget(sizePages, 1);
     auto* leftPane = new QWidget;
     leftPane->setLayout(left);
-    leftPane->setFixedWidth(240);
+    leftPane->setFixedWidth(280);
 
     auto* tools = new QToolBar;
     tools->setObjectName(QStringLiteral("tbWinAdd"));
@@ -344,6 +347,11 @@ void TfrmWinAdd::RefreshSizes()
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 4; ++c)
             sgSize->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    // Codes and names are read in full; the designed widths are the least.
+    for (int c = 0; c < 4; ++c) {
+        sgSize->resizeColumnToContents(c);
+        sgSize->setColumnWidth(c, std::max(sgSize->columnWidth(c), kSizeColumnWidths[c]));
+    }
 }
 
 double TfrmWinAdd::SizeFromDialog(const QString& text)
