@@ -19,6 +19,7 @@ void TCanvasPanel::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     if (!paint)
         return;
+    painter.translate(m_offset);
     TQtCanvas canvas(painter);
     paint(canvas);
 }
@@ -26,19 +27,24 @@ void TCanvasPanel::paintEvent(QPaintEvent*)
 void TCanvasPanel::mousePressEvent(QMouseEvent* event)
 {
     if (pressed)
-        pressed(event->button(), event->position().toPoint());
+        pressed(event->button(), At(event));
 }
 
 void TCanvasPanel::mouseMoveEvent(QMouseEvent* event)
 {
     if (moved)
-        moved(event->position().toPoint());
+        moved(At(event));
 }
 
 void TCanvasPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (released)
-        released(event->button(), event->position().toPoint());
+        released(event->button(), At(event));
+}
+
+QPoint TCanvasPanel::At(const QMouseEvent* event) const
+{
+    return event->position().toPoint() - m_offset;
 }
 
 void TCanvasPanel::leaveEvent(QEvent*)

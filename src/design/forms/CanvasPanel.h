@@ -11,6 +11,11 @@ class TCanvasPanel : public QWidget {
 public:
     TCanvasPanel(const char* name, QSize size, QWidget* parent = nullptr);
 
+    // Shifts what `paint` draws by `offset` pixels, for previews whose
+    // drawing has fixed coordinates but labels reaching past the top left.
+    // Mouse positions are handed on in the same shifted pixels.
+    void SetPaintOffset(QPoint offset) { m_offset = offset; }
+
     std::function<void(TCanvas&)> paint;
     std::function<void(Qt::MouseButton, QPoint)> pressed;
     std::function<void(QPoint)> moved;
@@ -23,4 +28,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+private:
+    QPoint At(const QMouseEvent* event) const;
+
+    QPoint m_offset;
 };

@@ -77,6 +77,8 @@ TfrmFrmPrms::TfrmFrmPrms(QWidget* parent) : QDialog(parent)
 
     imgFrame = new TCanvasPanel("imgFrame", QSize(200, 200));
     imgFrame->paint = [this](TCanvas& canvas) { frame.Draw(canvas, true, true); };
+    // The side labels stand left of and above the frame.
+    imgFrame->SetPaintOffset(QPoint(12, 12));
 
     sgPrms = new TParamGrid;
     sgPrms->setObjectName(QStringLiteral("sgPrms"));

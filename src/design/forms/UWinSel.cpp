@@ -102,8 +102,10 @@ TfrmWinSel::TfrmWinSel(QWidget* parent) : QDialog(parent), blColor(GetSysSet().b
     fields->addRow(QStringLiteral("配件："), cbPtName);
     fields->addRow(Label5, txtMemo);
 
-    Image2 = new TCanvasPanel("Image2", QSize(260, 156));
+    Image2 = new TCanvasPanel("Image2", QSize(260, 172));
     Image2->paint = [this](TCanvas& canvas) { frame.Draw(canvas, true, true); };
+    // The side labels stand left of and above the frame.
+    Image2->SetPaintOffset(QPoint(12, 8));
     GridView1 = new QTableWidget(0, 3);
     GridView1->setObjectName(QStringLiteral("GridView1"));
     GridView1->setHorizontalHeaderLabels({QString(), QStringLiteral("参数"), QStringLiteral("值")});
