@@ -1,0 +1,165 @@
+#include "optimize/D1KindPool.h"
+
+#include <algorithm>
+
+namespace {
+
+// Up to this many kinds left a pool is kept without spent kinds.
+constexpr int kRankedKinds = 256;
+
+} // namespace
+
+void TD1KindPool::Clear()
+{
+    m_entry.clear();
+}
+
+void TD1KindPool::Add(double length, int kind, int left, int origin)
+{
+    m_entry.push_back({length, kind, left, 0, origin});
+}
+
+void TD1KindPool::Seal(double kerf)
+{
+    m_kerf = kerf;
+    const std::size_t size = m_entry.size();
+    m_key.resize(size);
+    m_flags.resize(size);
+    m_count = 0;
+    for (std::size_t pos = 0; pos < size; ++pos) {
+        m_key[pos] = m_entry[pos].length + kerf;
+        m_flags[pos] = m_entry[pos].left > 0;
+        m_count += m_flags[pos];
+    }
+    m_tree = m_count > kRankedKinds;
+    if (m_tree)
+        m_left.Assign(m_flags);
+
+    // About one key a band. The band of a value only grows with the value, so
+    // a key in a lower band than the value left is below it, one in a higher
+    // band above it.
+    const int bands = std::max(1, int(size));
+    m_band.assign(std::size_t(bands) + 1, int(size));
+    m_bandLow = size > 0 ? m_key.front() : 0;
+    const double range = size > 0 ? m_key.back() - m_bandLow : 0;
+    m_bandScale = range > 0 ? bands / range : 0;
+    for (int pos = int(size) - 1; pos >= 0; --pos) {
+        const int band = std::min(bands - 1, int((m_key[std::size_t(pos)] - m_bandLow) * m_bandScale));
+        m_band[std::size_t(band)] = pos;
+    }
+    for (int band = bands - 1; band >= 0; --band)
+        m_band[std::size_t(band)] = std::min(m_band[std::size_t(band)], m_band[std::size_t(band) + 1]);
+}
+
+int TD1KindPool::FittingEnd(double remaining, int end) const
+{
+    if (remaining < m_bandLow)
+        return 0;
+    const int bands = int(m_band.size()) - 1;
+    const int band = std::min(bands - 1, int((remaining - m_bandLow) * m_bandScale));
+    const int low = std::min(m_band[std::size_t(band)], end);
+    const int high = std::min(m_band[std::size_t(band) + 1], end);
+    return int(std::upper_bound(m_key.begin() + low, m_key.begin() + high, remaining) - m_key.begin());
+}
+
+int TD1KindPool::SelectAvailable(int end, int spentBelow, TLcg& rng) const
+{
+    const int fitting = m_left.CountBelow(end) - spentBelow;
+    if (fitting == 0)
+        return -1;
+    int target = rng.Draw(fitting);
+    int pos = m_left.Select(target);
+    for (const int spent : m_spent) {
+        if (spent > pos)
+            break;
+        pos = m_left.Select(++target);
+    }
+    return pos;
+}
+
+double TD1KindPool::Fill(double rawLength, TLcg& random, std::vector<int>& placed)
+{
+    // At most this many pieces fit: the buffer is written without checks.
+    const std::size_t most = Size() > 0 ? std::size_t((rawLength + m_kerf) / m_key.front()) + 1 : 0;
+    if (placed.size() < most)
+        placed.resize(most);
+    int* const out = placed.data();
+    int pieces = 0;
+    m_spent.clear();
+    TLcg rng = random;
+    const bool ranked = Ranked();
+    double remaining = rawLength + m_kerf;
+    double use = 0;
+    int end = Size();
+    while (end > 0) {
+        // The bar only fills, so the prefix that fits only shortens.
+        if (m_key[std::size_t(end - 1)] > remaining) {
+            end = FittingEnd(remaining, end);
+            if (end == 0)
+                break;
+        }
+        const int spentBelow =
+            m_spent.empty() ? 0 : int(std::lower_bound(m_spent.begin(), m_spent.end(), end) - m_spent.begin());
+        int pos;
+        if (ranked) {
+            // Every position holds a kind left: the rank among those this
+            // filling has not spent is the position, moved on past each spent one.
+            const int fitting = end - spentBelow;
+            if (fitting == 0)
+                break;
+            pos = rng.Draw(fitting);
+            for (const int spent : m_spent) {
+                if (spent > pos)
+                    break;
+                ++pos;
+            }
+        } else {
+            // A position of the prefix mostly holds a kind left; when not, a
+            // rank among those is drawn. Either way each is equally likely.
+            pos = rng.Draw(end);
+            if (!Available(pos)) {
+                pos = SelectAvailable(end, spentBelow, rng);
+                if (pos < 0)
+                    break;
+            }
+        }
+        out[pieces++] = pos;
+        const double key = m_key[std::size_t(pos)];
+        use += key;
+        remaining -= key;
+        TEntry& e = m_entry[std::size_t(pos)];
+        if (++e.used == e.left)
+            m_spent.insert(std::upper_bound(m_spent.begin(), m_spent.end(), pos), pos);
+    }
+    placed.resize(std::size_t(pieces));
+    for (const int pos : placed)
+        m_entry[std::size_t(pos)].used = 0;
+    random = rng;
+    return use;
+}
+
+bool TD1KindPool::Take(int pos, int count)
+{
+    TEntry& e = m_entry[std::size_t(pos)];
+    e.left -= count;
+    if (e.left > 0)
+        return false;
+    if (m_tree)
+        m_left.Erase(pos);
+    --m_count;
+    return true;
+}
+
+bool TD1KindPool::CompactIfSparse()
+{
+    if (Ranked() || (m_count > kRankedKinds && 2 * m_count >= Size()))
+        return false;
+    std::size_t kept = 0;
+    for (const TEntry& e : m_entry) {
+        if (e.left > 0)
+            m_entry[kept++] = e;
+    }
+    m_entry.resize(kept);
+    Seal(m_kerf);
+    return true;
+}
