@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-TBuildPool::TBuildPool()
+TBuildPool::TBuildPool(int threads)
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 1; i < cores; ++i)
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    for (int i = 1; i < (threads > 0 ? threads : cores); ++i)
         m_helpers.emplace_back([this]() { Help(); });
 }
 

@@ -12,7 +12,8 @@
 // loaded machine from paying thread start and join for every generation.
 class TBuildPool {
 public:
-    TBuildPool();
+    // `threads` build, the calling one included; 0 stands for one per core.
+    explicit TBuildPool(int threads = 0);
     // Never called during BuildInOrder.
     ~TBuildPool();
     TBuildPool(const TBuildPool&) = delete;

@@ -31,7 +31,7 @@ void TOptWorker::Run()
     // the first instruction of the worker must not be lost.
     if (InputError().isEmpty() && HasInput()) {
         TLcg run(m_seed ? *m_seed : ClockSeed());
-        TBuildPool pool;
+        TBuildPool pool(m_threads);
         BeginSearch();
         for (int generation = 1; generation <= Generations(); ++generation) {
             if (m_observer)

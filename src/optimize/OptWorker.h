@@ -29,6 +29,9 @@ public:
     void SetObserver(IOptObserver* observer) { m_observer = observer; }
     // A run without a seed takes one from the clock.
     void SetSeed(quint32 seed) { m_seed = seed; }
+    // Threads that build candidates, the run's own included; 0 (the default)
+    // stands for one per core. The plans do not depend on it.
+    void SetThreads(int threads) { m_threads = threads; }
 
     void Run();
     void Start();
@@ -66,6 +69,7 @@ private:
 
     IOptObserver* m_observer = nullptr;
     std::optional<quint32> m_seed;
+    int m_threads = 0;
     std::atomic<bool> m_isEnd{false};
     std::thread m_thread;
 };
