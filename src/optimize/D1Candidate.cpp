@@ -138,7 +138,12 @@ void TD1Candidate::PickKinds(int maxCutCate, TLcg& rng)
 
 double TD1Candidate::BestPattern(TD1KindPool& pool, double rawLength, TLcg& rng)
 {
-    m_bestPos.clear();
+    const std::size_t most = std::size_t(pool.MostPieces(rawLength));
+    if (m_trialPos.size() < most)
+        m_trialPos.resize(most);
+    if (m_bestPos.size() < most)
+        m_bestPos.resize(most);
+    int bestPieces = 0;
     double bestUti = 0;
     double bestUse = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
@@ -146,16 +151,22 @@ double TD1Candidate::BestPattern(TD1KindPool& pool, double rawLength, TLcg& rng)
         // at before each so that it is honoured within one trial.
         if (m_stop && m_stop->load(std::memory_order_relaxed))
             return 0;
-        const double use = pool.Fill(rawLength, rng, m_trialPos);
+        int pieces = 0;
+        const double use = pool.Fill(rawLength, rng, m_trialPos.data(), pieces);
         if (use == 0)
             return 0; // nothing admissible fits the empty bar
+        // A longer use is mostly a better utilisation; only then is it divided.
+        if (use <= bestUse)
+            continue;
         const double uti = use / rawLength;
         if (uti > bestUti) { // the first of equal trials stays
             bestUti = uti;
             bestUse = use;
+            bestPieces = pieces;
             std::swap(m_trialPos, m_bestPos);
         }
     }
+    m_bestPos.resize(std::size_t(bestPieces));
     return bestUse;
 }
 

@@ -24,20 +24,32 @@ void TD1KindPool::Seal(double kerf)
     m_kerf = kerf;
     const std::size_t size = m_entry.size();
     m_key.resize(size);
-    m_flags.resize(size);
     m_count = 0;
     for (std::size_t pos = 0; pos < size; ++pos) {
         m_key[pos] = m_entry[pos].length + kerf;
-        m_flags[pos] = m_entry[pos].left > 0;
-        m_count += m_flags[pos];
+        m_count += m_entry[pos].left > 0;
     }
-    m_tree = m_count > kRankedKinds;
-    if (m_tree)
-        m_left.Assign(m_flags);
+    BuildRankSet();
+    BuildBands();
+}
 
+void TD1KindPool::BuildRankSet()
+{
+    m_tree = m_count > kRankedKinds;
+    if (!m_tree)
+        return;
+    m_flags.resize(m_entry.size());
+    for (std::size_t pos = 0; pos < m_entry.size(); ++pos)
+        m_flags[pos] = m_entry[pos].left > 0;
+    m_left.Assign(m_flags);
+}
+
+void TD1KindPool::BuildBands()
+{
     // About one key a band. The band of a value only grows with the value, so
     // a key in a lower band than the value left is below it, one in a higher
     // band above it.
+    const std::size_t size = m_key.size();
     const int bands = std::max(1, int(size));
     m_band.assign(std::size_t(bands) + 1, int(size));
     m_bandLow = size > 0 ? m_key.front() : 0;
@@ -77,14 +89,14 @@ int TD1KindPool::SelectAvailable(int end, int spentBelow, TLcg& rng) const
     return pos;
 }
 
-double TD1KindPool::Fill(double rawLength, TLcg& random, std::vector<int>& placed)
+int TD1KindPool::MostPieces(double rawLength) const
 {
-    // At most this many pieces fit: the buffer is written without checks.
-    const std::size_t most = Size() > 0 ? std::size_t((rawLength + m_kerf) / m_key.front()) + 1 : 0;
-    if (placed.size() < most)
-        placed.resize(most);
-    int* const out = placed.data();
-    int pieces = 0;
+    return Size() > 0 ? int((rawLength + m_kerf) / m_key.front()) + 1 : 0;
+}
+
+double TD1KindPool::Fill(double rawLength, TLcg& random, int* placed, int& pieces)
+{
+    pieces = 0;
     m_spent.clear();
     TLcg rng = random;
     const bool ranked = Ranked();
@@ -123,7 +135,7 @@ double TD1KindPool::Fill(double rawLength, TLcg& random, std::vector<int>& place
                     break;
             }
         }
-        out[pieces++] = pos;
+        placed[pieces++] = pos;
         const double key = m_key[std::size_t(pos)];
         use += key;
         remaining -= key;
@@ -131,9 +143,8 @@ double TD1KindPool::Fill(double rawLength, TLcg& random, std::vector<int>& place
         if (++e.used == e.left)
             m_spent.insert(std::upper_bound(m_spent.begin(), m_spent.end(), pos), pos);
     }
-    placed.resize(std::size_t(pieces));
-    for (const int pos : placed)
-        m_entry[std::size_t(pos)].used = 0;
+    for (int i = 0; i < pieces; ++i)
+        m_entry[std::size_t(placed[i])].used = 0;
     random = rng;
     return use;
 }
@@ -154,12 +165,28 @@ bool TD1KindPool::CompactIfSparse()
 {
     if (Ranked() || (m_count > kRankedKinds && 2 * m_count >= Size()))
         return false;
+    const std::size_t size = m_entry.size();
+    m_moved.resize(size + 1);
     std::size_t kept = 0;
-    for (const TEntry& e : m_entry) {
-        if (e.left > 0)
-            m_entry[kept++] = e;
+    for (std::size_t pos = 0; pos < size; ++pos) {
+        m_moved[pos] = int(kept);
+        if (m_entry[pos].left > 0) {
+            m_entry[kept] = m_entry[pos];
+            m_key[kept] = m_key[pos];
+            ++kept;
+        }
     }
+    m_moved[size] = int(kept);
     m_entry.resize(kept);
-    Seal(m_kerf);
+    m_key.resize(kept);
+    BuildRankSet();
+    // Where a band starts moves with the keys; the bands are drawn anew only
+    // once there are far more of them than keys.
+    if (m_band.size() > 4 * kept + 4) {
+        BuildBands();
+    } else {
+        for (int& start : m_band)
+            start = m_moved[std::size_t(start)];
+    }
     return true;
 }

@@ -32,11 +32,14 @@ public:
     // What the caller gave with the kind: its position in another pool.
     int Origin(int pos) const { return m_entry[std::size_t(pos)].origin; }
 
+    // The most pieces a bar of `rawLength` can take from the pool.
+    int MostPieces(double rawLength) const;
     // One random filling of a bar of `rawLength`: while some kind with
     // pieces left (in the pool and in this filling) fits, one of those is
-    // drawn uniformly. The positions placed go to `placed` in cutting order;
-    // returns the used length, kerf counted once per piece.
-    double Fill(double rawLength, TLcg& rng, std::vector<int>& placed);
+    // drawn uniformly. The positions placed go to `placed`, which has room
+    // for MostPieces, in cutting order, their number to `pieces`; returns
+    // the used length, kerf counted once per piece.
+    double Fill(double rawLength, TLcg& rng, int* placed, int& pieces);
 
     // Takes `count` pieces of `pos`; returns true when none are left.
     bool Take(int pos, int count);
@@ -60,6 +63,8 @@ private:
         const TEntry& e = m_entry[std::size_t(pos)];
         return e.used < e.left;
     }
+    void BuildRankSet();
+    void BuildBands();
     // How many kinds fit where `remaining` is left, fewer than `end`.
     int FittingEnd(double remaining, int end) const;
     // A uniform draw among the available kinds below `end` through the rank
@@ -68,6 +73,7 @@ private:
 
     double m_kerf = 0;
     std::vector<double> m_key; // length + kerf, what a bar must have left for the kind
+    std::vector<int> m_moved;  // while compacting: the new position of each old one
     std::vector<TEntry> m_entry;
     int m_count = 0;
     bool m_tree = false;       // whether m_left is kept: a large pool
