@@ -46,11 +46,11 @@ void TD1KindPool::BuildRankSet()
 
 void TD1KindPool::BuildBands()
 {
-    // About one key a band. The band of a value only grows with the value, so
-    // a key in a lower band than the value left is below it, one in a higher
-    // band above it.
+    // Mostly no key or one a band. The band of a value only grows with the
+    // value, so a key in a lower band than the value left is below it, one in
+    // a higher band above it.
     const std::size_t size = m_key.size();
-    const int bands = std::max(1, int(size));
+    const int bands = std::max(1, 4 * int(size));
     m_band.assign(std::size_t(bands) + 1, int(size));
     m_bandLow = size > 0 ? m_key.front() : 0;
     const double range = size > 0 ? m_key.back() - m_bandLow : 0;
@@ -61,17 +61,6 @@ void TD1KindPool::BuildBands()
     }
     for (int band = bands - 1; band >= 0; --band)
         m_band[std::size_t(band)] = std::min(m_band[std::size_t(band)], m_band[std::size_t(band) + 1]);
-}
-
-int TD1KindPool::FittingEnd(double remaining, int end) const
-{
-    if (remaining < m_bandLow)
-        return 0;
-    const int bands = int(m_band.size()) - 1;
-    const int band = std::min(bands - 1, int((remaining - m_bandLow) * m_bandScale));
-    const int low = std::min(m_band[std::size_t(band)], end);
-    const int high = std::min(m_band[std::size_t(band) + 1], end);
-    return int(std::upper_bound(m_key.begin() + low, m_key.begin() + high, remaining) - m_key.begin());
 }
 
 int TD1KindPool::SelectAvailable(int end, int spentBelow, TLcg& rng) const
@@ -182,7 +171,7 @@ bool TD1KindPool::CompactIfSparse()
     BuildRankSet();
     // Where a band starts moves with the keys; the bands are drawn anew only
     // once there are far more of them than keys.
-    if (m_band.size() > 4 * kept + 4) {
+    if (m_band.size() > 16 * kept + 4) {
         BuildBands();
     } else {
         for (int& start : m_band)

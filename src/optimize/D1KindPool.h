@@ -2,6 +2,7 @@
 #include "optimize/OptRandom.h"
 #include "optimize/OptRankSet.h"
 
+#include <algorithm>
 #include <vector>
 
 // Piece kinds a linear candidate fills bars from, sorted by length, with the
@@ -66,7 +67,21 @@ private:
     void BuildRankSet();
     void BuildBands();
     // How many kinds fit where `remaining` is left, fewer than `end`.
-    int FittingEnd(double remaining, int end) const;
+    int FittingEnd(double remaining, int end) const
+    {
+        if (remaining < m_bandLow)
+            return 0;
+        const int bands = int(m_band.size()) - 1;
+        const int band = std::min(bands - 1, int((remaining - m_bandLow) * m_bandScale));
+        int low = std::min(m_band[std::size_t(band)], end);
+        const int high = std::min(m_band[std::size_t(band) + 1], end);
+        // Few keys share a band, unless many kinds are about as long.
+        if (high - low > 8)
+            return int(std::upper_bound(m_key.begin() + low, m_key.begin() + high, remaining) - m_key.begin());
+        while (low < high && m_key[std::size_t(low)] <= remaining)
+            ++low;
+        return low;
+    }
     // A uniform draw among the available kinds below `end` through the rank
     // set; -1 when there is none.
     int SelectAvailable(int end, int spentBelow, TLcg& rng) const;
