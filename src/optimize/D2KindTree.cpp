@@ -72,8 +72,21 @@ void TD2KindTree::SetLeafOnly(int pos, bool held)
 void TD2KindTree::SetLeaf(int pos, bool held)
 {
     SetLeafOnly(pos, held);
-    for (int node = Leaf(pos) / 2; node >= 1; node /= 2)
+    // Once a node's sides stay as they were, so do those above it: only the
+    // counts change further up.
+    const int delta = held ? 1 : -1;
+    bool settled = false;
+    for (int node = Leaf(pos) / 2; node >= 1; node /= 2) {
+        TNode& n = m_nodes[std::size_t(node)];
+        if (settled) {
+            n.count += delta;
+            continue;
+        }
+        const TNode before = n;
         Pull(node);
+        settled = n.turnA == before.turnA && n.turnB == before.turnB && n.fixedA == before.fixedA
+                  && n.fixedB == before.fixedB;
+    }
 }
 
 void TD2KindTree::Insert(int pos)
