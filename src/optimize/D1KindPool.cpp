@@ -155,6 +155,17 @@ bool TD1KindPool::CompactIfSparse()
     if (Ranked() || (m_count > kRankedKinds && 2 * m_count >= Size()))
         return false;
     const std::size_t size = m_entry.size();
+    if (m_count + 1 == Size()) {
+        // Mostly one kind runs out at a time: each band past it starts one earlier.
+        const int gone = int(std::find_if(m_entry.begin(), m_entry.end(), [](const TEntry& e) { return e.left == 0; })
+                             - m_entry.begin());
+        m_entry.erase(m_entry.begin() + gone);
+        m_key.erase(m_key.begin() + gone);
+        BuildRankSet();
+        for (int& start : m_band)
+            start -= start > gone ? 1 : 0;
+        return true;
+    }
     m_moved.resize(size + 1);
     std::size_t kept = 0;
     for (std::size_t pos = 0; pos < size; ++pos) {
