@@ -34,6 +34,7 @@ void TD2KindTree::Assign(const std::vector<TKind>& kinds, const std::vector<char
     }
     for (int node = m_leaves - 1; node >= 1; --node)
         Pull(node);
+    m_first = Count() > 0 ? Select(0) : -1;
 }
 
 void TD2KindTree::Pull(int node)
@@ -92,11 +93,15 @@ void TD2KindTree::SetLeaf(int pos, bool held)
 void TD2KindTree::Insert(int pos)
 {
     SetLeaf(pos, true);
+    if (m_first < 0 || pos < m_first)
+        m_first = pos;
 }
 
 void TD2KindTree::Erase(int pos)
 {
     SetLeaf(pos, false);
+    if (pos == m_first)
+        m_first = Count() > 0 ? Select(0) : -1;
 }
 
 bool TD2KindTree::Fits(int pos, double length, double width) const
@@ -134,7 +139,12 @@ int TD2KindTree::FirstFit(int node, const TQuery& q) const
 
 int TD2KindTree::FirstFit(double length, double width) const
 {
-    return m_nodes.empty() ? -1 : FirstFit(1, Query(length, width));
+    // Mostly the first kind held fits.
+    if (m_first < 0)
+        return -1;
+    if (Fits(m_first, length, width))
+        return m_first;
+    return FirstFit(1, Query(length, width));
 }
 
 void TD2KindTree::AllFits(int node, const TQuery& q, std::vector<int>& fits) const

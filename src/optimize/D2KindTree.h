@@ -68,5 +68,6 @@ private:
     std::vector<TKind> m_kinds;
     std::vector<TNode> m_nodes; // 1-based heap, leaves from m_leaves on
     std::array<double, kBands> m_bandTop{}; // ascending, the last infinite
+    int m_first = -1; // the first kind held, -1 when none is
     int m_leaves = 0;
 };
