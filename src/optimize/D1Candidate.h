@@ -57,7 +57,7 @@ private:
     // m_bestPos; returns its UseLength, 0 when no admissible piece fits.
     double BestPattern(TD1KindPool& pool, double rawLength, TLcg& rng);
     int RepeatCount(int raw);
-    // Positions in m_kinds after it was compacted.
+    // Fills m_posOf anew: positions change when m_kinds is compacted.
     void MapKinds();
 
     const std::atomic<bool>* m_stop = nullptr;
@@ -67,10 +67,10 @@ private:
     TD1KindPool m_picks;           // the kinds PickSizeKinds chose
     TRankSet m_leftByKind;         // by kind: kinds with pieces left, for PickSizeKinds
     std::vector<int> m_posOf;      // by kind: its position in m_kinds
-    std::vector<char> m_flags;
+    std::vector<char> m_flags;     // by kind: whether it has pieces, for m_leftByKind
     std::vector<int> m_picked;     // positions in m_kinds, ascending
     std::vector<int> m_occurrences;
-    std::vector<int> m_trialPos;
+    std::vector<int> m_trialPos;   // the filling under way, room for the most pieces a bar takes
     std::vector<int> m_bestPos;    // positions in m_kinds once the pattern is chosen
     std::vector<TD1CandPattern> m_patterns;
     std::vector<TD1Pot> m_pots;
