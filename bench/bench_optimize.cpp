@@ -6,8 +6,10 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -153,6 +155,44 @@ void BM_LinearRun60(benchmark::State& state)
     state.counters["uti%"] = uti * 100;
 }
 BENCHMARK(BM_LinearRun60)->Arg(0)->Arg(1)->Arg(2)->ArgName("small_medium_large")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A thread that keeps one core busy while it lives, as another program would.
+class BusyCore {
+public:
+    BusyCore()
+        : m_thread([this]() {
+              while (!m_stop.load(std::memory_order_relaxed))
+                  benchmark::DoNotOptimize(m_spins++);
+          })
+    {
+    }
+    ~BusyCore()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    quint64 m_spins = 0;
+    std::thread m_thread;
+};
+
+// The large run on 1 or 2 threads beside a busy core: two threads must not
+// take longer than one.
+void BM_LinearRun60BesideBusyCore(benchmark::State& state)
+{
+    const LinearInstance& in = LinearSize(2);
+    const BusyCore busy;
+    for (auto _ : state) {
+        TD1Ga ga(in.raw, in.ele, in.prm);
+        ga.SetSeed(7);
+        ga.SetThreads(int(state.range(0)));
+        ga.Run();
+        benchmark::DoNotOptimize(ga.BestUti());
+    }
+}
+BENCHMARK(BM_LinearRun60BesideBusyCore)->Arg(1)->Arg(2)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LinearGenerationDistinct(benchmark::State& state)
 {

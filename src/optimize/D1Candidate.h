@@ -1,6 +1,7 @@
 #pragma once
 #include "optimize/D1Types.h"
 #include "optimize/OptRandom.h"
+#include "optimize/D1KindPool.h"
 #include "optimize/OptRankSet.h"
 
 #include <atomic>
@@ -15,8 +16,6 @@ struct TD1Problem {
     std::vector<double> eleLength;
     std::vector<int> eleCount;
     std::vector<int> byLength;        // piece kinds, shortest first
-    std::vector<double> sortedLength; // their lengths
-    std::vector<int> rank;            // position of each kind in byLength
     double kerf;
     int maxCutCate;
 };
@@ -34,11 +33,6 @@ struct TD1CandPattern {
 // keeps its buffers between builds, so rebuilding it allocates nothing once
 // they have grown to size. It starts on a cache line of its own: two threads
 // building neighbouring candidates would otherwise write to the same line.
-//
-// The kinds a filling may draw from are kept as a rank set over the kinds
-// sorted by length: those that still fit a bar are a prefix of that order, so
-// a uniform draw among them costs O(log kinds) and no list of all kinds is
-// copied per pattern or trial. Only a short list is.
 class alignas(64) TD1Candidate {
 public:
     // Returns false, leaving the candidate empty, when `stop` was set before
@@ -55,42 +49,29 @@ public:
     TD1Schame ToSchame(const TD1RawArr& rawArr) const;
 
 private:
-    // A piece kind as a filling from a list sees it.
-    struct TTrialKind {
-        double length;
-        int kind;
-        int count;
-    };
-
+    void AssignKinds(const TD1Problem& problem);
     // PickSizeKinds: MaxCutCate uniform draws among the kinds left, repeats
     // ignored, into m_picks.
-    void PickKinds(const TD1Problem& problem, TLcg& rng);
-    // The best of 20 fillings of stock `raw` from the kinds of `kinds` into
-    // m_bestPots; returns its UseLength, 0 when no admissible piece fits.
-    double BestPattern(const TD1Problem& problem, int raw, TRankSet& kinds, TLcg& rng);
-    // One random filling into m_trialPots; returns its UseLength. `kinds`
-    // is as it was afterwards.
-    double FillBar(const TD1Problem& problem, double rawLength, TRankSet& kinds, TLcg& rng);
-    // The same from a copy of m_admissible, the kinds of the set.
-    double FillBarFromList(const TD1Problem& problem, double rawLength, TLcg& rng);
+    void PickKinds(int maxCutCate, TLcg& rng);
+    // The best of 20 fillings of a bar of `rawLength` from `pool` into
+    // m_bestPos; returns its UseLength, 0 when no admissible piece fits.
+    double BestPattern(TD1KindPool& pool, double rawLength, TLcg& rng);
     int RepeatCount(int raw);
+    // Fills m_posOf anew: positions change when m_kinds is compacted.
+    void MapKinds();
 
     const std::atomic<bool>* m_stop = nullptr;
     std::vector<int> m_stockLeft;
-    std::vector<int> m_pieceLeft;
     std::vector<int> m_stocks;     // stock kinds still tried
-    TRankSet m_left;               // by length: kinds with pieces left
-    TRankSet m_leftByKind;         // by kind: the same kinds, for PickSizeKinds
-    TRankSet m_picks;              // by length: the kinds PickSizeKinds chose
-    std::vector<int> m_picked;     // the kinds in m_picks
-    std::vector<char> m_member;    // flags the sets are built from
-    std::vector<int> m_trialUsed;  // pieces of each kind in the filling under way
-    std::vector<int> m_trialGone;  // positions whose kind the filling used up
+    TD1KindPool m_kinds;           // kinds with pieces left
+    TD1KindPool m_picks;           // the kinds PickSizeKinds chose
+    TRankSet m_leftByKind;         // by kind: kinds with pieces left, for PickSizeKinds
+    std::vector<int> m_posOf;      // by kind: its position in m_kinds
+    std::vector<char> m_flags;     // by kind: whether it has pieces, for m_leftByKind
+    std::vector<int> m_picked;     // positions in m_kinds, ascending
     std::vector<int> m_occurrences;
-    std::vector<TTrialKind> m_admissible; // ascending by length
-    std::vector<TTrialKind> m_trial;
-    std::vector<TD1Pot> m_trialPots;
-    std::vector<TD1Pot> m_bestPots;
+    std::vector<int> m_trialPos;   // the filling under way, room for the most pieces a bar takes
+    std::vector<int> m_bestPos;    // positions in m_kinds once the pattern is chosen
     std::vector<TD1CandPattern> m_patterns;
     std::vector<TD1Pot> m_pots;
     double m_uti = 0;

@@ -33,9 +33,25 @@ void TD1Ga::PrepareCandidate(int slot, TLcg& run)
     m_seeds[size_t(slot)] = CandidateSeed(run);
 }
 
-void TD1Ga::BuildCandidate(int slot)
+void TD1Ga::PrepareBuilders(int builders)
 {
-    m_candidates[size_t(slot)].Build(m_problem, m_seeds[size_t(slot)], &StopFlag());
+    m_builders.resize(size_t(builders));
+}
+
+void TD1Ga::ClaimCandidate(int slot, int builder)
+{
+    m_builders[size_t(builder)].seed = m_seeds[size_t(slot)];
+}
+
+void TD1Ga::BuildCandidate(int builder)
+{
+    TBuilder& b = m_builders[size_t(builder)];
+    b.candidate.Build(m_problem, b.seed, &StopFlag());
+}
+
+void TD1Ga::PublishCandidate(int slot, int builder)
+{
+    std::swap(m_candidates[size_t(slot)], m_builders[size_t(builder)].candidate);
 }
 
 void TD1Ga::SelectBest(int built)

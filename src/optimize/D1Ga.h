@@ -34,7 +34,10 @@ private:
     int Generations() const override { return m_prm.OptTime; }
     void BeginSearch() override;
     void PrepareCandidate(int slot, TLcg& run) override;
-    void BuildCandidate(int slot) override;
+    void PrepareBuilders(int builders) override;
+    void ClaimCandidate(int slot, int builder) override;
+    void BuildCandidate(int builder) override;
+    void PublishCandidate(int slot, int builder) override;
     void SelectBest(int built) override;
     QString ProgressText() const override;
     void EndSearch() override;
@@ -46,6 +49,12 @@ private:
     const TD1Problem m_problem;
     std::array<TD1Candidate, kCandidates> m_candidates;
     std::array<quint32, kCandidates> m_seeds{};
+    // What each thread builds in: a seed and a candidate.
+    struct TBuilder {
+        quint32 seed = 0;
+        TD1Candidate candidate;
+    };
+    std::vector<TBuilder> m_builders;
     TD1Best m_best;
     TD1Schame m_bestSchame;
     std::optional<TD1Result> m_result;

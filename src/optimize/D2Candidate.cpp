@@ -10,9 +10,10 @@ constexpr int kTrials = 20;
 // Up to this many kinds left a packing works on a copy of their list, which
 // costs less than the tree.
 constexpr int kListKinds = 256;
-// Draws of any kind before all fitting kinds are collected: when most kinds
-// fit a rectangle, one of the first few draws finds one.
-constexpr int kAnyKindTries = 8;
+// Draws of any kind before all fitting kinds are collected: when a few in a
+// hundred kinds fit a rectangle, one of these draws mostly finds one, which
+// costs less than collecting them from the tree.
+constexpr int kAnyKindTries = 32;
 constexpr int kRepeatStart = 99999999;
 
 } // namespace

@@ -31,7 +31,8 @@ void TOptWorker::Run()
     // the first instruction of the worker must not be lost.
     if (InputError().isEmpty() && HasInput()) {
         TLcg run(m_seed ? *m_seed : ClockSeed());
-        TBuildPool pool;
+        TBuildPool pool(m_threads);
+        PrepareBuilders(pool.Threads());
         BeginSearch();
         for (int generation = 1; generation <= Generations(); ++generation) {
             if (m_observer)
@@ -42,8 +43,9 @@ void TOptWorker::Run()
                 PrepareCandidate(slot, run);
             int built = 0;
             pool.BuildInOrder(
-                kCandidates, [this](int slot) { BuildCandidate(slot); },
-                [this](int) { return !m_isEnd; },
+                kCandidates, [this](int slot, int builder) { ClaimCandidate(slot, builder); },
+                [this](int builder) { BuildCandidate(builder); },
+                [this](int slot, int builder) { PublishCandidate(slot, builder); }, [this](int) { return !m_isEnd; },
                 [this, &built](int slot) {
                     built = slot + 1;
                     if (m_observer)

@@ -16,7 +16,8 @@
 // thread. Candidates of a generation are built on all cores by threads started
 // once per run, but each draws its seed from the run's generator in candidate
 // order and the observer hears of them in that order, so a run with a fixed
-// seed is reproducible.
+// seed is reproducible. A candidate may be built twice, by a stalled thread
+// and by the run's own; both builds give the same candidate.
 class TOptWorker {
 public:
     static constexpr int kCandidates = 30;
@@ -29,6 +30,9 @@ public:
     void SetObserver(IOptObserver* observer) { m_observer = observer; }
     // A run without a seed takes one from the clock.
     void SetSeed(quint32 seed) { m_seed = seed; }
+    // Threads that build candidates, the run's own included; 0 (the default)
+    // stands for one per core. The plans do not depend on it.
+    void SetThreads(int threads) { m_threads = threads; }
 
     void Run();
     void Start();
@@ -56,9 +60,16 @@ private:
     virtual void BeginSearch() = 0;
     // In candidate order on the run's thread: draws what candidate `slot` needs.
     virtual void PrepareCandidate(int slot, TLcg& run) = 0;
-    // On any thread; touches nothing but the data of `slot`. A candidate cut
+    // Candidates are built in the buffers of `builders` builders, one per
+    // thread; called once before the first generation.
+    virtual void PrepareBuilders(int builders) = 0;
+    // Copies what candidate `slot` is built from into the buffer of `builder`.
+    virtual void ClaimCandidate(int slot, int builder) = 0;
+    // On any thread; touches nothing but the buffer of `builder`.
+    virtual void BuildCandidate(int builder) = 0;
+    // Makes the candidate built by `builder` that of `slot`. A candidate cut
     // short by the stop flag is never handed on.
-    virtual void BuildCandidate(int slot) = 0;
+    virtual void PublishCandidate(int slot, int builder) = 0;
     // SelectBest over the non-empty candidates among slots 0..built-1.
     virtual void SelectBest(int built) = 0;
     virtual QString ProgressText() const = 0;
@@ -66,6 +77,7 @@ private:
 
     IOptObserver* m_observer = nullptr;
     std::optional<quint32> m_seed;
+    int m_threads = 0;
     std::atomic<bool> m_isEnd{false};
     std::thread m_thread;
 };

@@ -77,9 +77,27 @@ void TD2Rect::PrepareCandidate(int slot, TLcg& run)
     m_seeds[size_t(slot)] = CandidateSeed(run);
 }
 
-void TD2Rect::BuildCandidate(int slot)
+void TD2Rect::PrepareBuilders(int builders)
 {
-    m_candidates[size_t(slot)].Build(m_problem, m_orders[size_t(slot)], m_seeds[size_t(slot)], &StopFlag());
+    m_builders.resize(size_t(builders));
+}
+
+void TD2Rect::ClaimCandidate(int slot, int builder)
+{
+    TBuilder& b = m_builders[size_t(builder)];
+    b.order = m_orders[size_t(slot)];
+    b.seed = m_seeds[size_t(slot)];
+}
+
+void TD2Rect::BuildCandidate(int builder)
+{
+    TBuilder& b = m_builders[size_t(builder)];
+    b.candidate.Build(m_problem, b.order, b.seed, &StopFlag());
+}
+
+void TD2Rect::PublishCandidate(int slot, int builder)
+{
+    std::swap(m_candidates[size_t(slot)], m_builders[size_t(builder)].candidate);
 }
 
 void TD2Rect::SelectBest(int built)

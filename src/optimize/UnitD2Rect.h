@@ -39,7 +39,10 @@ private:
     int Generations() const override { return m_problem.prm.OptTime; }
     void BeginSearch() override;
     void PrepareCandidate(int slot, TLcg& run) override;
-    void BuildCandidate(int slot) override;
+    void PrepareBuilders(int builders) override;
+    void ClaimCandidate(int slot, int builder) override;
+    void BuildCandidate(int builder) override;
+    void PublishCandidate(int slot, int builder) override;
     void SelectBest(int built) override;
     QString ProgressText() const override;
     void EndSearch() override;
@@ -53,6 +56,13 @@ private:
     std::array<std::vector<int>, kCandidates> m_orders;
     std::array<quint32, kCandidates> m_seeds{};
     std::array<TD2Candidate, kCandidates> m_candidates;
+    // What each thread builds in: an order, a seed and a candidate.
+    struct TBuilder {
+        std::vector<int> order;
+        quint32 seed = 0;
+        TD2Candidate candidate;
+    };
+    std::vector<TBuilder> m_builders;
     TD2Best m_best;
     TD2RSchame m_bestSchame;
     std::vector<int> m_bestOrder;

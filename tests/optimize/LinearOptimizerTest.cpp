@@ -79,6 +79,25 @@ TEST(LinearOptimizer, SameSeedGivesTheSamePlan)
     EXPECT_EQ(a.ga.Result()->GeneArr, b.ga.Result()->GeneArr);
 }
 
+// Candidates are built by however many threads there are, yet each keeps
+// its own seed: the plan is the same on one thread as on several, for few
+// kinds and for more than a filling draws by rank.
+TEST(LinearOptimizer, ThreadCountDoesNotChangeThePlan)
+{
+    for (const int kinds : {4, 400}) {
+        SCOPED_TRACE(kinds);
+        std::mt19937 rng(static_cast<unsigned>(kinds));
+        TD1EleArr pieces;
+        for (int k = 0; k < kinds; ++k)
+            pieces << Piece(300 + int(rng() % 2000), 1 + int(rng() % 9));
+        const LinearRun one({Bar(6000), Bar(4500, 30)}, pieces, LinearPrm(5, 3), 42, 1);
+        for (const int threads : {2, 3}) {
+            const LinearRun many({Bar(6000), Bar(4500, 30)}, pieces, LinearPrm(5, 3), 42, threads);
+            EXPECT_EQ(many.ga.Result()->GeneArr, one.ga.Result()->GeneArr) << threads;
+        }
+    }
+}
+
 TEST(LinearOptimizer, StockCountsLimitTheBarsTaken)
 {
     // Two short bars, then only the long kind is left.

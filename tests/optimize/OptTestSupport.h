@@ -89,9 +89,11 @@ inline TD2RPrm SheetPrm(int generations = 5)
 
 // A finished linear run with a fixed seed.
 struct LinearRun {
-    LinearRun(const TD1RawArr& raw, const TD1EleArr& ele, const TD1Prm& prm, quint32 seed = 1) : ga(raw, ele, prm)
+    LinearRun(const TD1RawArr& raw, const TD1EleArr& ele, const TD1Prm& prm, quint32 seed = 1, int threads = 0)
+        : ga(raw, ele, prm)
     {
         ga.SetSeed(seed);
+        ga.SetThreads(threads);
         ga.Run();
     }
     TD1Ga ga;
@@ -99,9 +101,11 @@ struct LinearRun {
 
 // A finished sheet run with a fixed seed.
 struct SheetRun {
-    SheetRun(const TD2RRawArr& raw, const TD2REleArr& ele, const TD2RPrm& prm, quint32 seed = 1) : rect(raw, ele, prm)
+    SheetRun(const TD2RRawArr& raw, const TD2REleArr& ele, const TD2RPrm& prm, quint32 seed = 1, int threads = 0)
+        : rect(raw, ele, prm)
     {
         rect.SetSeed(seed);
+        rect.SetThreads(threads);
         rect.Run();
     }
     TD2Rect rect;
