@@ -204,7 +204,7 @@ void BM_LinearGenerationDistinct(benchmark::State& state)
         benchmark::DoNotOptimize(ga.BestUti());
     }
 }
-BENCHMARK(BM_LinearGenerationDistinct)->Arg(5000)->Arg(20000)->ArgName("lengths")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LinearGenerationDistinct)->Arg(5000)->Arg(10000)->Arg(20000)->ArgName("lengths")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SheetCandidate(benchmark::State& state)
 {
@@ -249,7 +249,7 @@ void BM_SheetGenerationDistinct(benchmark::State& state)
         benchmark::DoNotOptimize(rect.Best().BestUti);
     }
 }
-BENCHMARK(BM_SheetGenerationDistinct)->Arg(4000)->ArgName("panes")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SheetGenerationDistinct)->Arg(2000)->Arg(4000)->Arg(8000)->ArgName("panes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
