@@ -239,6 +239,24 @@ void BM_SheetRun60(benchmark::State& state)
 }
 BENCHMARK(BM_SheetRun60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One candidate on one thread: what a generation of distinct panes costs
+// each builder, without the other core's load in the figure.
+void BM_SheetCandidateDistinct(benchmark::State& state)
+{
+    const SheetInstance in = DistinctPanes(int(state.range(0)));
+    const TD2Problem problem(in.raw, in.ele, in.prm);
+    std::vector<int> order(size_t(in.ele.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    TD2Candidate candidate;
+    quint32 seed = 1;
+    for (auto _ : state) {
+        candidate.Build(problem, order, seed++);
+        benchmark::DoNotOptimize(candidate.Layouts().size());
+    }
+}
+BENCHMARK(BM_SheetCandidateDistinct)->Arg(2000)->Arg(4000)->Arg(8000)->ArgName("panes")->Unit(benchmark::kMillisecond);
+
 void BM_SheetGenerationDistinct(benchmark::State& state)
 {
     const SheetInstance in = DistinctPanes(int(state.range(0)));

@@ -313,7 +313,7 @@ int TD2Candidate::PickFromTree(const TD2Problem& problem, const TRectR& r, bool&
         // Any kind that fits, each equally likely: a kind drawn among all
         // left is taken when it fits, else one drawn among those that fit.
         for (int i = 0; i < kAnyKindTries && pick < 0; ++i) {
-            const int k = m_tree.Select(rng.Draw(m_tree.Count()));
+            const int k = m_tree.Listed(rng.Draw(m_tree.Count()));
             if (m_tree.Fits(k, r.Length, r.Width))
                 pick = k;
         }

@@ -1,17 +1,30 @@
 #include "optimize/D2KindTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::infinity();
+constexpr float kNoneF = std::numeric_limits<float>::infinity();
+
+// The float nearest `x` from below, so that a node's bound never exceeds the
+// side it stands for.
+float Down(double x)
+{
+    float f = float(x);
+    if (double(f) > x)
+        f = std::nextafter(f, -kNoneF);
+    return f;
+}
 
 } // namespace
 
 void TD2KindTree::Assign(const std::vector<TKind>& kinds, const std::vector<char>& member)
 {
     m_kinds = kinds;
+    m_held.assign(member.begin(), member.end());
     // Bands of about equal numbers of turnable kinds.
     std::vector<double> sides;
     for (const TKind& k : kinds) {
@@ -22,19 +35,55 @@ void TD2KindTree::Assign(const std::vector<TKind>& kinds, const std::vector<char
     for (int j = 0; j + 1 < kBands; ++j)
         m_bandTop[std::size_t(j)] = sides.empty() ? kNone : sides[sides.size() * std::size_t(j + 1) / kBands];
     m_bandTop[kBands - 1] = kNone;
-    m_leaves = 1;
-    while (m_leaves < int(kinds.size()))
-        m_leaves *= 2;
-    TNode none{kNone, {}, kNone, kNone, 0};
-    none.turnB.fill(kNone);
-    m_nodes.assign(std::size_t(2 * m_leaves), none);
-    for (int pos = 0; pos < int(kinds.size()); ++pos) {
-        if (member[std::size_t(pos)])
-            SetLeafOnly(pos, true);
+    m_bounds.resize(kinds.size());
+    m_list.clear();
+    m_listPos.assign(kinds.size(), -1);
+    for (std::size_t pos = 0; pos < kinds.size(); ++pos) {
+        const TKind& k = kinds[pos];
+        int band = 0;
+        while (k.a > m_bandTop[std::size_t(band)])
+            ++band;
+        m_bounds[pos] = {Down(k.a), Down(k.b), band};
+        if (m_held[pos]) {
+            m_listPos[pos] = int(m_list.size());
+            m_list.push_back(int(pos));
+        }
     }
+    const int buckets = (int(kinds.size()) + kBucket - 1) / kBucket;
+    m_leaves = 1;
+    while (m_leaves < buckets)
+        m_leaves *= 2;
+    TNode none{kNoneF, {}, kNoneF, kNoneF, 0};
+    none.turnB.fill(kNoneF);
+    m_nodes.assign(std::size_t(2 * m_leaves), none);
+    for (int leaf = m_leaves; leaf < m_leaves + buckets; ++leaf)
+        FillLeaf(leaf);
     for (int node = m_leaves - 1; node >= 1; --node)
         Pull(node);
     m_first = Count() > 0 ? Select(0) : -1;
+}
+
+void TD2KindTree::FillLeaf(int leaf)
+{
+    TNode& n = m_nodes[std::size_t(leaf)];
+    n = TNode{kNoneF, {}, kNoneF, kNoneF, 0};
+    n.turnB.fill(kNoneF);
+    const int begin = (leaf - m_leaves) * kBucket;
+    const int end = std::min(begin + kBucket, int(m_kinds.size()));
+    for (int pos = begin; pos < end; ++pos) {
+        if (!m_held[std::size_t(pos)])
+            continue;
+        const TBounds& k = m_bounds[std::size_t(pos)];
+        ++n.count;
+        if (m_kinds[std::size_t(pos)].turnable) {
+            n.turnA = std::min(n.turnA, k.a);
+            for (std::size_t j = std::size_t(k.band); j < kBands; ++j)
+                n.turnB[j] = std::min(n.turnB[j], k.b);
+        } else {
+            n.fixedA = std::min(n.fixedA, k.a);
+            n.fixedB = std::min(n.fixedB, k.b);
+        }
+    }
 }
 
 void TD2KindTree::Pull(int node)
@@ -50,34 +99,26 @@ void TD2KindTree::Pull(int node)
     n.count = l.count + r.count;
 }
 
-void TD2KindTree::SetLeafOnly(int pos, bool held)
+void TD2KindTree::Changed(int pos, bool held)
 {
-    const TKind& k = m_kinds[std::size_t(pos)];
-    TNode& leaf = m_nodes[std::size_t(Leaf(pos))];
-    leaf = TNode{kNone, {}, kNone, kNone, held ? 1 : 0};
-    leaf.turnB.fill(kNone);
-    if (!held)
-        return;
-    if (k.turnable) {
-        leaf.turnA = k.a;
-        for (std::size_t j = 0; j < kBands; ++j) {
-            if (k.a <= m_bandTop[j])
-                leaf.turnB[j] = k.b;
-        }
+    m_held[std::size_t(pos)] = held;
+    if (held) {
+        m_listPos[std::size_t(pos)] = int(m_list.size());
+        m_list.push_back(pos);
     } else {
-        leaf.fixedA = k.a;
-        leaf.fixedB = k.b;
+        // The last kind listed takes the place of the one that leaves.
+        const int index = m_listPos[std::size_t(pos)];
+        m_list[std::size_t(index)] = m_list.back();
+        m_listPos[std::size_t(m_list.back())] = index;
+        m_list.pop_back();
+        m_listPos[std::size_t(pos)] = -1;
     }
-}
-
-void TD2KindTree::SetLeaf(int pos, bool held)
-{
-    SetLeafOnly(pos, held);
+    FillLeaf(LeafOf(pos));
     // Once a node's sides stay as they were, so do those above it: only the
     // counts change further up.
     const int delta = held ? 1 : -1;
     bool settled = false;
-    for (int node = Leaf(pos) / 2; node >= 1; node /= 2) {
+    for (int node = LeafOf(pos) / 2; node >= 1; node /= 2) {
         TNode& n = m_nodes[std::size_t(node)];
         if (settled) {
             n.count += delta;
@@ -92,14 +133,14 @@ void TD2KindTree::SetLeaf(int pos, bool held)
 
 void TD2KindTree::Insert(int pos)
 {
-    SetLeaf(pos, true);
+    Changed(pos, true);
     if (m_first < 0 || pos < m_first)
         m_first = pos;
 }
 
 void TD2KindTree::Erase(int pos)
 {
-    SetLeaf(pos, false);
+    Changed(pos, false);
     if (pos == m_first)
         m_first = Count() > 0 ? Select(0) : -1;
 }
@@ -110,6 +151,14 @@ bool TD2KindTree::Fits(int pos, double length, double width) const
     if (k.turnable)
         return k.a <= std::min(length, width) && k.b <= std::max(length, width);
     return k.a <= length && k.b <= width;
+}
+
+bool TD2KindTree::Fits(int pos, const TQuery& q) const
+{
+    const TKind& k = m_kinds[std::size_t(pos)];
+    if (k.turnable)
+        return k.a <= q.shorter && k.b <= q.longer;
+    return k.a <= q.length && k.b <= q.width;
 }
 
 TD2KindTree::TQuery TD2KindTree::Query(double length, double width) const
@@ -131,8 +180,15 @@ int TD2KindTree::FirstFit(int node, const TQuery& q) const
 {
     if (!MayFit(node, q))
         return -1;
-    if (node >= m_leaves)
-        return node - m_leaves;
+    if (node >= m_leaves) {
+        const int begin = (node - m_leaves) * kBucket;
+        const int end = std::min(begin + kBucket, int(m_kinds.size()));
+        for (int pos = begin; pos < end; ++pos) {
+            if (m_held[std::size_t(pos)] && Fits(pos, q))
+                return pos;
+        }
+        return -1;
+    }
     const int left = FirstFit(2 * node, q);
     return left >= 0 ? left : FirstFit(2 * node + 1, q);
 }
@@ -152,7 +208,12 @@ void TD2KindTree::AllFits(int node, const TQuery& q, std::vector<int>& fits) con
     if (!MayFit(node, q))
         return;
     if (node >= m_leaves) {
-        fits.push_back(node - m_leaves);
+        const int begin = (node - m_leaves) * kBucket;
+        const int end = std::min(begin + kBucket, int(m_kinds.size()));
+        for (int pos = begin; pos < end; ++pos) {
+            if (m_held[std::size_t(pos)] && Fits(pos, q))
+                fits.push_back(pos);
+        }
         return;
     }
     AllFits(2 * node, q, fits);
@@ -178,5 +239,8 @@ int TD2KindTree::Select(int rank) const
             node = 2 * node + 1;
         }
     }
-    return node - m_leaves;
+    for (int pos = (node - m_leaves) * kBucket;; ++pos) {
+        if (m_held[std::size_t(pos)] && rank-- == 0)
+            return pos;
+    }
 }

@@ -7,9 +7,14 @@
 // the first kind that fits a rectangle, or all that fit, are found without
 // looking at every kind. Smallest sides taken apart would let a subtree pass
 // whose short kinds are all too long and long kinds all too short: a node
-// keeps the smallest b of the turnable kinds up to each of a few bands of a. A kind fits a rectangle in some orientation exactly
-// when a <= the rectangle's shorter side and b <= its longer side (a turnable
-// kind), or a <= its Length and b <= its Width (a kind that may not be turned).
+// keeps the smallest b of the turnable kinds up to each of a few bands of a.
+// A kind fits a rectangle in some orientation exactly when a <= the
+// rectangle's shorter side and b <= its longer side (a turnable kind), or
+// a <= its Length and b <= its Width (a kind that may not be turned).
+//
+// The leaves are buckets of a few neighbouring kinds, scanned in order, and
+// the nodes keep their sides as floats rounded down: the tree of thousands of
+// kinds stays in the cache, and a node never turns away a kind that fits.
 class TD2KindTree {
 public:
     struct TKind {
@@ -22,13 +27,13 @@ public:
     void Assign(const std::vector<TKind>& kinds, const std::vector<char>& member);
 
     int Count() const { return m_nodes.empty() ? 0 : m_nodes[1].count; }
-    bool Contains(int pos) const { return m_nodes[Leaf(pos)].count != 0; }
+    bool Contains(int pos) const { return m_held[std::size_t(pos)] != 0; }
     // `pos` must not be held.
     void Insert(int pos);
     // `pos` must be held.
     void Erase(int pos);
     bool Fits(int pos, double length, double width) const;
-    // Whether any kind held fits could fit: false means none does.
+    // Whether any kind held could fit: false means none does.
     bool MayFit(double length, double width) const { return !m_nodes.empty() && MayFit(1, Query(length, width)); }
     // The first kind held that fits, -1 when none does.
     int FirstFit(double length, double width) const;
@@ -36,15 +41,20 @@ public:
     void AllFits(double length, double width, std::vector<int>& fits) const;
     // The kind held with `rank` kinds held before it; rank < Count().
     int Select(int rank) const;
+    // The kind held at `index` < Count() of a list of the kinds held in no
+    // particular order, each once: a uniform index draws each kind equally
+    // likely, in constant time.
+    int Listed(int index) const { return m_list[std::size_t(index)]; }
 
 private:
     static constexpr int kBands = 6;
+    static constexpr int kBucket = 8; // kinds per leaf
     struct TNode {
-        double turnA; // smallest a of the turnable kinds below
+        float turnA; // smallest a of the turnable kinds below
         // Smallest b of the turnable kinds below whose a is at most m_bandTop[j].
-        std::array<double, kBands> turnB;
-        double fixedA; // smallest a and b of the kinds that may not be turned
-        double fixedB;
+        std::array<float, kBands> turnB;
+        float fixedA; // smallest a and b of the kinds that may not be turned
+        float fixedB;
         int count;
     };
     // A rectangle as the nodes are tested against it.
@@ -57,16 +67,30 @@ private:
     };
 
     TQuery Query(double length, double width) const;
-    int Leaf(int pos) const { return m_leaves + pos; }
+    int LeafOf(int pos) const { return m_leaves + pos / kBucket; }
     bool MayFit(int node, const TQuery& q) const;
-    void SetLeaf(int pos, bool held);
-    void SetLeafOnly(int pos, bool held);
+    bool Fits(int pos, const TQuery& q) const;
+    // The leaf of bucket `leaf` from the kinds it holds.
+    void FillLeaf(int leaf);
     void Pull(int node);
+    void Changed(int pos, bool held);
     int FirstFit(int node, const TQuery& q) const;
     void AllFits(int node, const TQuery& q, std::vector<int>& fits) const;
 
+    // A kind's sides rounded down for the nodes, and the first band that
+    // takes it when it is turnable.
+    struct TBounds {
+        float a;
+        float b;
+        int band;
+    };
+
     std::vector<TKind> m_kinds;
-    std::vector<TNode> m_nodes; // 1-based heap, leaves from m_leaves on
+    std::vector<TBounds> m_bounds;
+    std::vector<char> m_held;
+    std::vector<int> m_list;    // the kinds held, each once
+    std::vector<int> m_listPos; // a held kind's index in m_list
+    std::vector<TNode> m_nodes; // 1-based heap, leaves (buckets) from m_leaves on
     std::array<double, kBands> m_bandTop{}; // ascending, the last infinite
     int m_first = -1; // the first kind held, -1 when none is
     int m_leaves = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -110,6 +111,37 @@ TEST(KindTree, FindsTheKindsAListScanFinds)
             }
             for (size_t rank = 0; rank < held.size(); ++rank)
                 ASSERT_EQ(tree.Select(int(rank)), held[rank]);
+            // A uniform draw over the list is uniform over the kinds held
+            // only when the list holds each of them exactly once.
+            std::vector<int> listed;
+            for (int index = 0; index < tree.Count(); ++index)
+                listed.push_back(tree.Listed(index));
+            std::sort(listed.begin(), listed.end());
+            ASSERT_EQ(listed, held);
+        }
+    }
+}
+
+// Sides that no float holds exactly: a rectangle of exactly a kind's sides
+// still takes it, turned or not, among many other kinds.
+TEST(KindTree, RectangleOfExactlyAKindsSidesTakesIt)
+{
+    const double sides[][2] = {{1234.567, 2345.678}, {300.1, 300.1}, {999.999, 1000.001}, {0.3, 4321.9}};
+    for (const auto& side : sides) {
+        for (const bool turnable : {true, false}) {
+            SCOPED_TRACE(testing::Message() << side[0] << " x " << side[1] << (turnable ? " turnable" : ""));
+            // The kind sits among others that are all too large for it.
+            std::vector<TD2KindTree::TKind> kinds(200, TD2KindTree::TKind{5000, 6000, true});
+            const int pos = 137;
+            kinds[pos] = {side[0], side[1], turnable};
+            TD2KindTree tree;
+            tree.Assign(kinds, std::vector<char>(kinds.size(), 1));
+            std::vector<int> found;
+            tree.AllFits(side[0], side[1], found);
+            EXPECT_EQ(found, std::vector<int>{pos});
+            EXPECT_EQ(tree.FirstFit(side[0], side[1]), pos);
+            EXPECT_EQ(tree.FirstFit(side[1], side[0]), turnable || side[0] == side[1] ? pos : -1);
+            EXPECT_EQ(tree.FirstFit(std::nextafter(side[0], 0.0), side[1]), -1);
         }
     }
 }
