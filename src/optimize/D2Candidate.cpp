@@ -226,7 +226,7 @@ TD2Placed TD2Candidate::Take(const TD2Problem& problem, int j, bool turned, cons
     if (m_fromTree) {
         const TD2REle& ele = problem.ele[m_order[size_t(j)]];
         if (++m_trialUsed[size_t(j)] == m_paneLeft[size_t(j)]) {
-            m_tree.Erase(j);
+            m_tree.Hide(j);
             m_trialGone.push_back(j);
         }
         return {j, r.px, r.py, turned ? ele.Width : ele.Length, turned ? ele.Length : ele.Width};

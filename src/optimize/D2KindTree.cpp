@@ -99,7 +99,7 @@ void TD2KindTree::Pull(int node)
     n.count = l.count + r.count;
 }
 
-void TD2KindTree::Changed(int pos, bool held)
+void TD2KindTree::SetHeld(int pos, bool held)
 {
     m_held[std::size_t(pos)] = held;
     if (held) {
@@ -113,15 +113,52 @@ void TD2KindTree::Changed(int pos, bool held)
         m_list.pop_back();
         m_listPos[std::size_t(pos)] = -1;
     }
+}
+
+void TD2KindTree::Insert(int pos)
+{
+    SetHeld(pos, true);
+    // The kind's sides go into each node above it until a node already had
+    // sides as small; only the counts change further up.
+    const TBounds& k = m_bounds[std::size_t(pos)];
+    const bool turnable = m_kinds[std::size_t(pos)].turnable;
+    bool settled = false;
+    for (int node = LeafOf(pos); node >= 1; node /= 2) {
+        TNode& n = m_nodes[std::size_t(node)];
+        ++n.count;
+        if (settled)
+            continue;
+        settled = true;
+        const auto lower = [&settled](float& side, float value) {
+            if (value < side) {
+                side = value;
+                settled = false;
+            }
+        };
+        if (turnable) {
+            lower(n.turnA, k.a);
+            for (std::size_t j = std::size_t(k.band); j < kBands; ++j)
+                lower(n.turnB[j], k.b);
+        } else {
+            lower(n.fixedA, k.a);
+            lower(n.fixedB, k.b);
+        }
+    }
+    if (m_first < 0 || pos < m_first)
+        m_first = pos;
+}
+
+void TD2KindTree::Erase(int pos)
+{
+    SetHeld(pos, false);
     FillLeaf(LeafOf(pos));
     // Once a node's sides stay as they were, so do those above it: only the
     // counts change further up.
-    const int delta = held ? 1 : -1;
     bool settled = false;
     for (int node = LeafOf(pos) / 2; node >= 1; node /= 2) {
         TNode& n = m_nodes[std::size_t(node)];
         if (settled) {
-            n.count += delta;
+            --n.count;
             continue;
         }
         const TNode before = n;
@@ -129,18 +166,15 @@ void TD2KindTree::Changed(int pos, bool held)
         settled = n.turnA == before.turnA && n.turnB == before.turnB && n.fixedA == before.fixedA
                   && n.fixedB == before.fixedB;
     }
+    if (pos == m_first)
+        m_first = Count() > 0 ? Select(0) : -1;
 }
 
-void TD2KindTree::Insert(int pos)
+void TD2KindTree::Hide(int pos)
 {
-    Changed(pos, true);
-    if (m_first < 0 || pos < m_first)
-        m_first = pos;
-}
-
-void TD2KindTree::Erase(int pos)
-{
-    Changed(pos, false);
+    SetHeld(pos, false);
+    for (int node = LeafOf(pos); node >= 1; node /= 2)
+        --m_nodes[std::size_t(node)].count;
     if (pos == m_first)
         m_first = Count() > 0 ? Select(0) : -1;
 }

@@ -32,6 +32,10 @@ public:
     void Insert(int pos);
     // `pos` must be held.
     void Erase(int pos);
+    // As Erase, but the nodes keep its sides, which costs less when it comes
+    // back soon, as the kinds a packing uses up do: until it does, searches
+    // may look at its bucket in vain.
+    void Hide(int pos);
     bool Fits(int pos, double length, double width) const;
     // Whether any kind held could fit: false means none does.
     bool MayFit(double length, double width) const { return !m_nodes.empty() && MayFit(1, Query(length, width)); }
@@ -73,7 +77,7 @@ private:
     // The leaf of bucket `leaf` from the kinds it holds.
     void FillLeaf(int leaf);
     void Pull(int node);
-    void Changed(int pos, bool held);
+    void SetHeld(int pos, bool held);
     int FirstFit(int node, const TQuery& q) const;
     void AllFits(int node, const TQuery& q, std::vector<int>& fits) const;
 

@@ -85,8 +85,10 @@ TEST(KindTree, FindsTheKindsAListScanFinds)
         std::vector<int> found;
         for (int step = 0; step < 400; ++step) {
             const int pos = int(rng() % unsigned(size));
-            if (tree.Contains(pos))
+            if (tree.Contains(pos) && rng() % 2 == 0)
                 tree.Erase(pos);
+            else if (tree.Contains(pos))
+                tree.Hide(pos);
             else
                 tree.Insert(pos);
             member[size_t(pos)] = !member[size_t(pos)];
