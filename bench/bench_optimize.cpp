@@ -239,15 +239,17 @@ void BM_SheetRun60(benchmark::State& state)
 }
 BENCHMARK(BM_SheetRun60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One candidate on one thread: what a generation of distinct panes costs
+// One candidate on one thread, its panes by area, largest first, as a
+// generation mostly orders them: what a generation of distinct panes costs
 // each builder, without the other core's load in the figure.
 void BM_SheetCandidateDistinct(benchmark::State& state)
 {
     const SheetInstance in = DistinctPanes(int(state.range(0)));
     const TD2Problem problem(in.raw, in.ele, in.prm);
     std::vector<int> order(size_t(in.ele.size()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
+    std::iota(order.begin(), order.end(), 0);
+    const auto area = [&](int k) { return in.ele[k].Length * in.ele[k].Width; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return area(a) > area(b); });
     TD2Candidate candidate;
     quint32 seed = 1;
     for (auto _ : state) {
