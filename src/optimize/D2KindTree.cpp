@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::infinity();
-constexpr float kNoneF = std::numeric_limits<float>::infinity();
+constexpr float kNone = std::numeric_limits<float>::infinity();
 
 // The float nearest `x` from below, so that a node's bound never exceeds the
 // side it stands for.
@@ -15,7 +14,7 @@ float Down(double x)
 {
     float f = float(x);
     if (double(f) > x)
-        f = std::nextafter(f, -kNoneF);
+        f = std::nextafter(f, -kNone);
     return f;
 }
 
@@ -25,25 +24,11 @@ void TD2KindTree::Assign(const std::vector<TKind>& kinds, const std::vector<char
 {
     m_kinds = kinds;
     m_held.assign(member.begin(), member.end());
-    // Bands of about equal numbers of turnable kinds.
-    std::vector<double> sides;
-    for (const TKind& k : kinds) {
-        if (k.turnable)
-            sides.push_back(k.a);
-    }
-    std::sort(sides.begin(), sides.end());
-    for (int j = 0; j + 1 < kBands; ++j)
-        m_bandTop[std::size_t(j)] = sides.empty() ? kNone : sides[sides.size() * std::size_t(j + 1) / kBands];
-    m_bandTop[kBands - 1] = kNone;
     m_bounds.resize(kinds.size());
     m_list.clear();
     m_listPos.assign(kinds.size(), -1);
     for (std::size_t pos = 0; pos < kinds.size(); ++pos) {
-        const TKind& k = kinds[pos];
-        int band = 0;
-        while (k.a > m_bandTop[std::size_t(band)])
-            ++band;
-        m_bounds[pos] = {Down(k.a), Down(k.b), band};
+        m_bounds[pos] = {Down(kinds[pos].a), Down(kinds[pos].b)};
         if (m_held[pos]) {
             m_listPos[pos] = int(m_list.size());
             m_list.push_back(int(pos));
@@ -53,8 +38,9 @@ void TD2KindTree::Assign(const std::vector<TKind>& kinds, const std::vector<char
     m_leaves = 1;
     while (m_leaves < buckets)
         m_leaves *= 2;
-    TNode none{kNoneF, {}, kNoneF, kNoneF, 0};
-    none.turnB.fill(kNoneF);
+    TNode none{{}, {}, 0, kNone, kNone, 0};
+    none.stepA.fill(kNone);
+    none.stepB.fill(kNone);
     m_nodes.assign(std::size_t(2 * m_leaves), none);
     for (int leaf = m_leaves; leaf < m_leaves + buckets; ++leaf)
         FillLeaf(leaf);
@@ -63,27 +49,53 @@ void TD2KindTree::Assign(const std::vector<TKind>& kinds, const std::vector<char
     m_first = Count() > 0 ? Select(0) : -1;
 }
 
+void TD2KindTree::SetSteps(TNode& node, std::vector<TStep>& steps)
+{
+    // Only the steps with a smaller b than every step before them count.
+    std::size_t kept = 0;
+    float lowest = kNone;
+    for (const TStep& s : steps) {
+        if (s.b < lowest) {
+            lowest = s.b;
+            steps[kept++] = s;
+        }
+    }
+    node.stepA.fill(kNone);
+    node.stepB.fill(kNone);
+    // More steps than a node holds: runs of them become one step with the
+    // first a and the last b of the run, lower than each.
+    const std::size_t count = std::min<std::size_t>(kept, kSteps);
+    for (std::size_t j = 0; j < count; ++j) {
+        node.stepA[j] = steps[j * kept / count].a;
+        node.stepB[j] = steps[(j + 1) * kept / count - 1].b;
+    }
+    node.steps = int(count);
+}
+
 void TD2KindTree::FillLeaf(int leaf)
 {
     TNode& n = m_nodes[std::size_t(leaf)];
-    n = TNode{kNoneF, {}, kNoneF, kNoneF, 0};
-    n.turnB.fill(kNoneF);
+    n.fixedA = kNone;
+    n.fixedB = kNone;
+    n.count = 0;
+    m_scratch.clear();
     const int begin = (leaf - m_leaves) * kBucket;
     const int end = std::min(begin + kBucket, int(m_kinds.size()));
     for (int pos = begin; pos < end; ++pos) {
         if (!m_held[std::size_t(pos)])
             continue;
-        const TBounds& k = m_bounds[std::size_t(pos)];
+        const TStep& k = m_bounds[std::size_t(pos)];
         ++n.count;
         if (m_kinds[std::size_t(pos)].turnable) {
-            n.turnA = std::min(n.turnA, k.a);
-            for (std::size_t j = std::size_t(k.band); j < kBands; ++j)
-                n.turnB[j] = std::min(n.turnB[j], k.b);
+            m_scratch.push_back(k);
         } else {
             n.fixedA = std::min(n.fixedA, k.a);
             n.fixedB = std::min(n.fixedB, k.b);
         }
     }
+    const auto byA = [](const TStep& x, const TStep& y) { return x.a < y.a || (x.a == y.a && x.b < y.b); };
+    std::sort(m_scratch.begin(), m_scratch.end(), byA);
+    SetSteps(n, m_scratch);
 }
 
 void TD2KindTree::Pull(int node)
@@ -91,9 +103,24 @@ void TD2KindTree::Pull(int node)
     const TNode& l = m_nodes[std::size_t(2 * node)];
     const TNode& r = m_nodes[std::size_t(2 * node + 1)];
     TNode& n = m_nodes[std::size_t(node)];
-    n.turnA = std::min(l.turnA, r.turnA);
-    for (std::size_t j = 0; j < kBands; ++j)
-        n.turnB[j] = std::min(l.turnB[j], r.turnB[j]);
+    m_scratch.clear();
+    int i = 0;
+    int j = 0;
+    while (i < l.steps || j < r.steps) {
+        const bool left = j == r.steps
+                          || (i < l.steps
+                              && (l.stepA[std::size_t(i)] < r.stepA[std::size_t(j)]
+                                  || (l.stepA[std::size_t(i)] == r.stepA[std::size_t(j)]
+                                      && l.stepB[std::size_t(i)] <= r.stepB[std::size_t(j)])));
+        if (left) {
+            m_scratch.push_back({l.stepA[std::size_t(i)], l.stepB[std::size_t(i)]});
+            ++i;
+        } else {
+            m_scratch.push_back({r.stepA[std::size_t(j)], r.stepB[std::size_t(j)]});
+            ++j;
+        }
+    }
+    SetSteps(n, m_scratch);
     n.fixedA = std::min(l.fixedA, r.fixedA);
     n.fixedB = std::min(l.fixedB, r.fixedB);
     n.count = l.count + r.count;
@@ -115,12 +142,32 @@ void TD2KindTree::SetHeld(int pos, bool held)
     }
 }
 
+void TD2KindTree::Refill(int pos, int delta)
+{
+    const auto same = [](const TNode& x, const TNode& y) {
+        return x.stepA == y.stepA && x.stepB == y.stepB && x.fixedA == y.fixedA && x.fixedB == y.fixedB;
+    };
+    TNode before = m_nodes[std::size_t(LeafOf(pos))];
+    FillLeaf(LeafOf(pos));
+    bool settled = same(before, m_nodes[std::size_t(LeafOf(pos))]);
+    for (int node = LeafOf(pos) / 2; node >= 1; node /= 2) {
+        TNode& n = m_nodes[std::size_t(node)];
+        if (settled) {
+            n.count += delta;
+            continue;
+        }
+        before = n;
+        Pull(node);
+        settled = same(before, n);
+    }
+}
+
 void TD2KindTree::Insert(int pos)
 {
     SetHeld(pos, true);
-    // The kind's sides go into each node above it until a node already had
-    // sides as small; only the counts change further up.
-    const TBounds& k = m_bounds[std::size_t(pos)];
+    // The kind goes into each node above it until one already bounds it, as
+    // a kind hidden for a packing mostly is; further up only counts change.
+    const TStep k = m_bounds[std::size_t(pos)];
     const bool turnable = m_kinds[std::size_t(pos)].turnable;
     bool settled = false;
     for (int node = LeafOf(pos); node >= 1; node /= 2) {
@@ -128,21 +175,28 @@ void TD2KindTree::Insert(int pos)
         ++n.count;
         if (settled)
             continue;
-        settled = true;
-        const auto lower = [&settled](float& side, float value) {
-            if (value < side) {
-                side = value;
-                settled = false;
-            }
-        };
-        if (turnable) {
-            lower(n.turnA, k.a);
-            for (std::size_t j = std::size_t(k.band); j < kBands; ++j)
-                lower(n.turnB[j], k.b);
-        } else {
-            lower(n.fixedA, k.a);
-            lower(n.fixedB, k.b);
+        if (!turnable) {
+            settled = n.fixedA <= k.a && n.fixedB <= k.b;
+            n.fixedA = std::min(n.fixedA, k.a);
+            n.fixedB = std::min(n.fixedB, k.b);
+            continue;
         }
+        settled = Covers(n, k.a, k.b);
+        if (settled)
+            continue;
+        m_scratch.clear();
+        bool added = false;
+        for (int i = 0; i < n.steps; ++i) {
+            const TStep step{n.stepA[std::size_t(i)], n.stepB[std::size_t(i)]};
+            if (!added && (k.a < step.a || (k.a == step.a && k.b <= step.b))) {
+                m_scratch.push_back(k);
+                added = true;
+            }
+            m_scratch.push_back(step);
+        }
+        if (!added)
+            m_scratch.push_back(k);
+        SetSteps(n, m_scratch);
     }
     if (m_first < 0 || pos < m_first)
         m_first = pos;
@@ -151,21 +205,7 @@ void TD2KindTree::Insert(int pos)
 void TD2KindTree::Erase(int pos)
 {
     SetHeld(pos, false);
-    FillLeaf(LeafOf(pos));
-    // Once a node's sides stay as they were, so do those above it: only the
-    // counts change further up.
-    bool settled = false;
-    for (int node = LeafOf(pos) / 2; node >= 1; node /= 2) {
-        TNode& n = m_nodes[std::size_t(node)];
-        if (settled) {
-            --n.count;
-            continue;
-        }
-        const TNode before = n;
-        Pull(node);
-        settled = n.turnA == before.turnA && n.turnB == before.turnB && n.fixedA == before.fixedA
-                  && n.fixedB == before.fixedB;
-    }
+    Refill(pos, -1);
     if (pos == m_first)
         m_first = Count() > 0 ? Select(0) : -1;
 }
@@ -181,10 +221,7 @@ void TD2KindTree::Hide(int pos)
 
 bool TD2KindTree::Fits(int pos, double length, double width) const
 {
-    const TKind& k = m_kinds[std::size_t(pos)];
-    if (k.turnable)
-        return k.a <= std::min(length, width) && k.b <= std::max(length, width);
-    return k.a <= length && k.b <= width;
+    return Fits(pos, Query(length, width));
 }
 
 bool TD2KindTree::Fits(int pos, const TQuery& q) const
@@ -195,19 +232,25 @@ bool TD2KindTree::Fits(int pos, const TQuery& q) const
     return k.a <= q.length && k.b <= q.width;
 }
 
-TD2KindTree::TQuery TD2KindTree::Query(double length, double width) const
+TD2KindTree::TQuery TD2KindTree::Query(double length, double width)
 {
-    TQuery q{length, width, std::min(length, width), std::max(length, width), 0};
-    while (m_bandTop[std::size_t(q.band)] < q.shorter)
-        ++q.band;
-    return q;
+    return {length, width, std::min(length, width), std::max(length, width)};
+}
+
+bool TD2KindTree::Covers(const TNode& n, float a, float b)
+{
+    // The last step with a small enough a has the smallest b of those that
+    // do; the unused steps are infinite, so all are counted without a branch.
+    int below = 0;
+    for (std::size_t i = 0; i < kSteps; ++i)
+        below += n.stepA[i] <= a ? 1 : 0;
+    return below > 0 && n.stepB[std::size_t(below - 1)] <= b;
 }
 
 bool TD2KindTree::MayFit(int node, const TQuery& q) const
 {
     const TNode& n = m_nodes[std::size_t(node)];
-    return (n.turnA <= q.shorter && n.turnB[std::size_t(q.band)] <= q.longer)
-           || (n.fixedA <= q.length && n.fixedB <= q.width);
+    return (n.fixedA <= q.length && n.fixedB <= q.width) || Covers(n, q.shorter, q.longer);
 }
 
 int TD2KindTree::FirstFit(int node, const TQuery& q) const
@@ -232,9 +275,10 @@ int TD2KindTree::FirstFit(double length, double width) const
     // Mostly the first kind held fits.
     if (m_first < 0)
         return -1;
-    if (Fits(m_first, length, width))
+    const TQuery q = Query(length, width);
+    if (Fits(m_first, q))
         return m_first;
-    return FirstFit(1, Query(length, width));
+    return FirstFit(1, q);
 }
 
 void TD2KindTree::AllFits(int node, const TQuery& q, std::vector<int>& fits) const

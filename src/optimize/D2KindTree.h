@@ -3,14 +3,18 @@
 #include <vector>
 
 // The pane kinds of a sheet candidate by their position in its order, as a
-// tree whose nodes hold the smallest sides of the kinds below them, so that
-// the first kind that fits a rectangle, or all that fit, are found without
-// looking at every kind. Smallest sides taken apart would let a subtree pass
-// whose short kinds are all too long and long kinds all too short: a node
-// keeps the smallest b of the turnable kinds up to each of a few bands of a.
-// A kind fits a rectangle in some orientation exactly when a <= the
-// rectangle's shorter side and b <= its longer side (a turnable kind), or
-// a <= its Length and b <= its Width (a kind that may not be turned).
+// tree whose nodes bound the sides of the kinds below them, so that the first
+// kind that fits a rectangle, or all that fit, are found without looking at
+// every kind. A kind fits a rectangle in some orientation exactly when
+// a <= the rectangle's shorter side and b <= its longer side (a turnable
+// kind), or a <= its Length and b <= its Width (a kind that may not be
+// turned).
+//
+// Smallest sides taken apart would let a subtree pass whose short kinds are
+// all too long and long kinds all too short, which happens in most subtrees
+// once the kinds are ordered by area: a node keeps the steps of the turnable
+// kinds that no other kind below it beats on both sides, up to a few, and
+// fewer steps each as low as those they replace when there are more.
 //
 // The leaves are buckets of a few neighbouring kinds, scanned in order, and
 // the nodes keep their sides as floats rounded down: the tree of thousands of
@@ -51,12 +55,13 @@ public:
     int Listed(int index) const { return m_list[std::size_t(index)]; }
 
 private:
-    static constexpr int kBands = 6;
     static constexpr int kBucket = 8; // kinds per leaf
+    static constexpr int kSteps = 8;  // steps per node
     struct TNode {
-        float turnA; // smallest a of the turnable kinds below
-        // Smallest b of the turnable kinds below whose a is at most m_bandTop[j].
-        std::array<float, kBands> turnB;
+        // Steps of the turnable kinds below: a ascending, b descending.
+        std::array<float, kSteps> stepA;
+        std::array<float, kSteps> stepB;
+        int steps;
         float fixedA; // smallest a and b of the kinds that may not be turned
         float fixedB;
         int count;
@@ -67,35 +72,37 @@ private:
         double width;
         double shorter;
         double longer;
-        int band; // the first whose top is at least `shorter`
+    };
+    struct TStep {
+        float a;
+        float b;
     };
 
-    TQuery Query(double length, double width) const;
+    static TQuery Query(double length, double width);
     int LeafOf(int pos) const { return m_leaves + pos / kBucket; }
     bool MayFit(int node, const TQuery& q) const;
+    // Whether a step of `n` is at most `a` and `b`.
+    static bool Covers(const TNode& n, float a, float b);
     bool Fits(int pos, const TQuery& q) const;
+    // The steps of `node` from those in `steps`, sorted by a.
+    static void SetSteps(TNode& node, std::vector<TStep>& steps);
     // The leaf of bucket `leaf` from the kinds it holds.
     void FillLeaf(int leaf);
     void Pull(int node);
     void SetHeld(int pos, bool held);
+    // Refills the leaf of `pos` and pulls the nodes above it up to the first
+    // that stays as it was; above it only the counts change, by `delta`.
+    void Refill(int pos, int delta);
     int FirstFit(int node, const TQuery& q) const;
     void AllFits(int node, const TQuery& q, std::vector<int>& fits) const;
 
-    // A kind's sides rounded down for the nodes, and the first band that
-    // takes it when it is turnable.
-    struct TBounds {
-        float a;
-        float b;
-        int band;
-    };
-
     std::vector<TKind> m_kinds;
-    std::vector<TBounds> m_bounds;
+    std::vector<TStep> m_bounds; // a kind's sides rounded down for the nodes
     std::vector<char> m_held;
     std::vector<int> m_list;    // the kinds held, each once
     std::vector<int> m_listPos; // a held kind's index in m_list
     std::vector<TNode> m_nodes; // 1-based heap, leaves (buckets) from m_leaves on
-    std::array<double, kBands> m_bandTop{}; // ascending, the last infinite
+    std::vector<TStep> m_scratch;
     int m_first = -1; // the first kind held, -1 when none is
     int m_leaves = 0;
 };

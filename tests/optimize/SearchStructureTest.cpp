@@ -11,7 +11,7 @@ namespace {
 
 // Both structures against plain lists under random changes, at sizes around
 // powers of two, where the index arithmetic goes wrong first.
-const int kSizes[] = {1, 2, 7, 64, 65, 300};
+const int kSizes[] = {1, 2, 7, 64, 65, 300, 1000};
 
 TEST(RankSet, AgreesWithAnOrderedSet)
 {
@@ -73,8 +73,11 @@ TEST(KindTree, FindsTheKindsAListScanFinds)
         std::vector<TD2KindTree::TKind> kinds;
         std::vector<char> member;
         for (int pos = 0; pos < size; ++pos) {
-            const double x = side(rng);
-            const double y = side(rng);
+            // Half the kinds on a falling line: none beats another on both
+            // sides, more than a node can keep apart.
+            const bool onLine = pos % 2 == 0;
+            const double x = onLine ? 100 + 900.0 * pos / size : side(rng);
+            const double y = onLine ? 2000 - 900.0 * pos / size : side(rng);
             const bool turnable = rng() % 4 != 0;
             kinds.push_back(turnable ? TD2KindTree::TKind{std::min(x, y), std::max(x, y), true}
                                      : TD2KindTree::TKind{x, y, false});
