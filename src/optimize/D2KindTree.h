@@ -56,7 +56,7 @@ public:
 
 private:
     static constexpr int kBucket = 8; // kinds per leaf
-    static constexpr int kSteps = 8;  // steps per node
+    static constexpr int kSteps = 16;  // steps per node
     struct TNode {
         // Steps of the turnable kinds below: a ascending, b descending.
         std::array<float, kSteps> stepA;
