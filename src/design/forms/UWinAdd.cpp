@@ -110,7 +110,7 @@ void SelectId(QComboBox* ids, QComboBox* names, const QString& id, const QString
 
 } // namespace
 
-TfrmWinAdd::TfrmWinAdd(QWidget* parent) : QDialog(parent)
+TfrmWinAdd::TfrmWinAdd(QWidget* parent) : TFormDialog(parent)
 {
     setWindowTitle(QStringLiteral("添加工程窗型"));
     setObjectName(QStringLiteral("frmWinAdd"));
@@ -293,15 +293,6 @@ void TfrmWinAdd::SelectHardwareSet(const QString& fjID)
 {
     SelectComboText(cbPtID, fjID);
     cbPtName->setCurrentIndex(cbPtID->currentIndex());
-}
-
-void TfrmWinAdd::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    FormShow();
 }
 
 void TfrmWinAdd::FormShow()
@@ -521,7 +512,7 @@ void TfrmWinAdd::tlNewClick()
 
 void TfrmWinAdd::SizeChanged()
 {
-    if (!isEdit && m_shown)
+    if (!isEdit && WasShown())
         Init();
 }
 

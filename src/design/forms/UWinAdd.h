@@ -1,4 +1,5 @@
 #pragma once
+#include "data/forms/FormDialog.h"
 #include "model/DataType.h"
 #include "model/UWins.h"
 #include "model/Windoor.h"
@@ -35,7 +36,7 @@ using TWinDesigner = std::function<std::optional<TWindoor>(const TWinDesignReque
 // overall rectangle is divided by lines and coupling bars; each part gets a
 // window designed in the editor or rebuilt from the library. Saved as a new
 // window type of proID, or over winID in edit mode.
-class TfrmWinAdd : public QDialog {
+class TfrmWinAdd : public TFormDialog {
     Q_OBJECT
 public:
     enum TOpt { optSelect = 100, optHLine, optVLine, optHPjl, optVPjl };
@@ -81,10 +82,9 @@ public:
     void SelectHardwareSet(const QString& fjID);
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void Init();
     void ComputeScale();
     void DrawWins();
@@ -111,5 +111,4 @@ private:
     // The division line following the mouse: its pixel and its text.
     QPoint m_mouse;
     bool m_showGuide = false;
-    bool m_shown = false;
 };

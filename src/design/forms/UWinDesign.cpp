@@ -71,7 +71,7 @@ bool IsUndoKey(const QKeyEvent* e)
 
 } // namespace
 
-TfrmWinDesign::TfrmWinDesign(QWidget* parent) : QDialog(parent)
+TfrmWinDesign::TfrmWinDesign(QWidget* parent) : TFormDialog(parent)
 {
     setWindowTitle(QStringLiteral("窗型设计"));
     m_lists = new TWinSizeLists;
@@ -265,13 +265,6 @@ void TfrmWinDesign::keyPressEvent(QKeyEvent* event)
     } else {
         QDialog::keyPressEvent(event);
     }
-}
-
-void TfrmWinDesign::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!std::exchange(m_shown, true))
-        FormShow();
 }
 
 void TfrmWinDesign::FormShow()

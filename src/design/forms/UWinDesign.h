@@ -1,4 +1,5 @@
 #pragma once
+#include "data/forms/FormDialog.h"
 #include "design/EditHistory.h"
 #include "model/Windoor.h"
 
@@ -29,7 +30,7 @@ class TWinSizeLists;
 //   if (form.IsOk) take form.Windoor (its region selection is cleared).
 // Nothing is stored for the caller; "存入图库" stores into the window library
 // itself and also ends with IsOk.
-class TfrmWinDesign : public QDialog {
+class TfrmWinDesign : public TFormDialog {
     Q_OBJECT
 public:
     explicit TfrmWinDesign(QWidget* parent = nullptr);
@@ -66,7 +67,6 @@ public:
     bool CanRedo() const { return m_history.CanRedo(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,7 +79,7 @@ private:
     QToolButton* Tool(const char* name, const QString& caption, int tag);
 
     // Window life.
-    void FormShow();
+    void FormShow() override;
     void InitWins();
     bool ReadSizes();
     void SetChJieFS();
@@ -114,7 +114,6 @@ private:
     void MoveTing(int dx, int dy);
 
     TEditHistory<TWindoor> m_history;
-    bool m_shown = false;
 
     QComboBox* cbKCJ;
     QComboBox* cbTCJ;

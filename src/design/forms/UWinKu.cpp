@@ -31,7 +31,7 @@ constexpr int kThumb = 100;
 
 } // namespace
 
-TfrmWinKu::TfrmWinKu(QWidget* parent) : QDialog(parent)
+TfrmWinKu::TfrmWinKu(QWidget* parent) : TFormDialog(parent)
 {
     setWindowTitle(QStringLiteral("窗型库"));
     setObjectName(QStringLiteral("frmWinKu"));
@@ -108,15 +108,6 @@ TfrmWinKu::TfrmWinKu(QWidget* parent) : QDialog(parent)
 void TfrmWinKu::HideSelectButton()
 {
     tlSelWin->setVisible(false);
-}
-
-void TfrmWinKu::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    FormShow();
 }
 
 void TfrmWinKu::FormShow()

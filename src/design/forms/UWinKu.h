@@ -1,4 +1,5 @@
 #pragma once
+#include "data/forms/FormDialog.h"
 #include "data/ResultSet.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class QTableWidget;
 // "窗型库": the window library of one series at a time, one page of at most
 // 100 thumbnails; entries are renamed, deleted and picked here. WinXml holds
 // the deciphered design of the picked entry, empty when none was picked.
-class TfrmWinKu : public QDialog {
+class TfrmWinKu : public TFormDialog {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 100;
@@ -32,10 +33,9 @@ public:
     int totalCount = 0;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void SupplierChanged(int index);
     void SeriesChanged();
     void LoadProWins(const QString& cateID);
@@ -58,5 +58,4 @@ private:
     TResultSet m_series;
     TResultSet dt;
     int m_showSerial = 0;
-    bool m_shown = false;
 };

@@ -67,7 +67,7 @@ bool ArcsMatchParameters(const TFrame& frame)
 
 } // namespace
 
-TfrmWinSel::TfrmWinSel(QWidget* parent) : QDialog(parent), blColor(GetSysSet().blYs)
+TfrmWinSel::TfrmWinSel(QWidget* parent) : TFormDialog(parent), blColor(GetSysSet().blYs)
 {
     setWindowTitle(QStringLiteral("窗型设计"));
     setObjectName(QStringLiteral("frmWinSel"));
@@ -165,15 +165,6 @@ void TfrmWinSel::FixCodeAndCount(const QString& code, const QString& count)
     txtC->setText(count);
     txtCode->setEnabled(false);
     txtC->setEnabled(false);
-}
-
-void TfrmWinSel::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    FormShow();
 }
 
 void TfrmWinSel::FormShow()

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/forms/FormDialog.h"
 #include "design/FramDsg.h"
 #include "model/Jihe.h"
 #include "model/Windoor.h"
@@ -17,7 +18,7 @@ class TPrmTree;
 // frame template ("外框参数") and the mullion positions ("分格参数"); the
 // form checks them and rebuilds the window. IsAdd: stored as a new window
 // type of project proID; otherwise NewWind is handed back to the caller.
-class TfrmWinSel : public QDialog {
+class TfrmWinSel : public TFormDialog {
     Q_OBJECT
 public:
     explicit TfrmWinSel(QWidget* parent = nullptr);
@@ -43,10 +44,9 @@ public:
     void FixCodeAndCount(const QString& code, const QString& count);
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void tlSelWinKuClick();
     void SetPrms();
     void InitOldWind();
@@ -78,7 +78,6 @@ private:
     bool m_lost = false;
     bool m_picked = false;
     bool m_hasNew = false;
-    bool m_shown = false;
 
     QComboBox* cbPtName;
     QComboBox* cbPtID;
