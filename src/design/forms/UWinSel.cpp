@@ -248,15 +248,20 @@ bool TfrmWinSel::ReadSize(QLineEdit* edit, double& value) const
     return true;
 }
 
-void TfrmWinSel::InitOldWind()
+bool TfrmWinSel::ReadSizes(double minimum)
 {
     double w = 0;
     double h = 0;
     if (!ReadSize(txtW, w) || !ReadSize(txtH, h))
-        return;
+        return false;
     tmpW = w;
     tmpH = h;
-    if (tmpW < 200 || tmpH < 200)
+    return tmpW >= minimum && tmpH >= minimum;
+}
+
+void TfrmWinSel::InitOldWind()
+{
+    if (!ReadSizes(200))
         return;
     ShowWindow(oldWind, false, true);
     HLines = oldWind.GetDemoVLine();
@@ -278,13 +283,7 @@ void TfrmWinSel::OldToNew()
 {
     if (!m_picked)
         return;
-    double w = 0;
-    double h = 0;
-    if (!ReadSize(txtW, w) || !ReadSize(txtH, h))
-        return;
-    tmpW = w;
-    tmpH = h;
-    if (tmpW < 300 || tmpH < 300)
+    if (!ReadSizes(300))
         return;
     TWinCopyLosses lost;
     NewWind = TWinCopy().CreateNewWin(tmpW, tmpH, oldWind, &lost);

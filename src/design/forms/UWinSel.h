@@ -64,6 +64,8 @@ private:
     // template whose arc heights do not match its arcs.
     bool CanRebuild();
     bool ReadSize(QLineEdit* edit, double& value) const;
+    // Both size fields into tmpW and tmpH; true when both are at least `minimum`.
+    bool ReadSizes(double minimum);
 
     FLines HLines;
     FLines WLines;
