@@ -1,5 +1,7 @@
 #include "calc/forms/SchemeBar.h"
 
+#include "calc/UNuvekClOpt.h"
+#include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 
 #include <QComboBox>
@@ -65,3 +67,9 @@ void TSchemeBar::Show(const SchemeList& list)
 }
 
 QString TSchemeBar::CurrentId() const { return cbFaID->currentText(); }
+
+bool TSchemeBar::DeleteCurrentScheme() const
+{
+    const QString scheme = CurrentId();
+    return !scheme.isEmpty() && AskConfirm(QStringLiteral("确定要删除该方案吗？")) && TClOpt().DelFa(scheme);
+}

@@ -20,6 +20,9 @@ public:
     void Show(const SchemeList& list);
     // The id of the chosen scheme; empty without one.
     QString CurrentId() const;
+    // "删除方案": deletes the chosen scheme once the user confirms; true when
+    // it is gone.
+    bool DeleteCurrentScheme() const;
 
     enum Command { SaveFa, AddFa, SetDef, DelFa, ClearCls };
     QAction* Action(Command command) const { return m_actions[command]; }

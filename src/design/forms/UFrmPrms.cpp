@@ -200,9 +200,7 @@ void TfrmFrmPrms::RunCommand(TSchemeBar::Command command)
             LoadFa();
         return;
     case TSchemeBar::DelFa:
-        if (scheme.isEmpty() || !AskConfirm(QStringLiteral("确定要删除该方案吗？")))
-            return;
-        if (store.DelFa(scheme)) {
+        if (barFa->DeleteCurrentScheme()) {
             LoadFa();
             LoadCls();
         }

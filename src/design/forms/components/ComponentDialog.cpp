@@ -268,9 +268,7 @@ void TComponentDialog::RunCommand(TSchemeBar::Command command)
             LoadCls();
         return;
     case TSchemeBar::DelFa:
-        if (scheme.isEmpty() || !AskConfirm(QStringLiteral("确定要删除该方案吗？")))
-            return;
-        if (store.DelFa(scheme)) {
+        if (barFa->DeleteCurrentScheme()) {
             LoadFa();
             LoadCls();
         }
