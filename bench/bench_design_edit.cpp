@@ -2,6 +2,7 @@
 // a window of six regions, the drawing repainted onto an 800 × 600 surface
 // and the cut and glass lists computed again. It should fit in one frame
 // (16 ms).
+#include "QtBenchMain.h"
 #include "calc/ComponentKinds.h"
 #include "data/UnitData.h"
 #include "design/FrameTemplateSeed.h"
@@ -9,7 +10,6 @@
 #include "design/SampleData.h"
 #include "model/Windoor.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -136,14 +136,4 @@ BENCHMARK(BM_AddMullion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -1,5 +1,6 @@
 // The drawing report of a project with 200 window types: build, lay out and
 // draw every page (through the Qt canvas onto an image, as the preview does).
+#include "QtBenchMain.h"
 #include "data/DatabaseFile.h"
 #include "design/FrameTemplateSeed.h"
 #include "design/SampleData.h"
@@ -8,7 +9,6 @@
 #include "report/ReportRender.h"
 #include "report/SampleProject.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -51,11 +51,4 @@ BENCHMARK(BM_DrawingReport200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -1,12 +1,12 @@
 // Rebuilding the main window's window list: deciphering, reading and drawing
 // every stored design of a project as a 128-pixel thumbnail, then listing it.
+#include "QtBenchMain.h"
 #include "app/UnitMain.h"
 #include "data/UnitData.h"
 #include "model/Windoor.h"
 #include "storage/CipherKeys.h"
 #include "storage/WinSave.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -69,14 +69,4 @@ BENCHMARK(BM_LoadWindowList)->Arg(200)->ArgName("windows")->Unit(benchmark::kMil
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
