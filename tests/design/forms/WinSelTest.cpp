@@ -40,6 +40,23 @@ protected:
         t.exec("INSERT INTO wdx_dsgn_wujPtCate(fjID,fjName) VALUES(5,'标准五金')");
     }
 
+    // Shown as the main window's "单窗设计" shows it, for the fixture's project.
+    static void ShowForProject(TfrmWinSel& dlg)
+    {
+        dlg.IsAdd = true;
+        dlg.proID = QStringLiteral("160101000001");
+        dlg.show();
+    }
+
+    // The first entry picked and checked, then "保存" with no message left over.
+    void PickAndSave(TfrmWinSel& dlg)
+    {
+        Pick(dlg);
+        Trigger(&dlg, "tlValidate");
+        t.messages.clear();
+        Trigger(&dlg, "tlSave");
+    }
+
     // "选择窗型" answered with the library entry at `row`.
     void Pick(TfrmWinSel& dlg, int row = 0)
     {
@@ -279,9 +296,7 @@ TEST_F(WinSelTest, SaveStoresANewWindowTypeWithItsResults)
 {
     AddTemplateWin("三格窗", Divided(1200, 1500, {600, 900}), Rectangle());
     TfrmWinSel dlg;
-    dlg.IsAdd = true;
-    dlg.proID = QStringLiteral("160101000001");
-    dlg.show();
+    ShowForProject(dlg);
     Pick(dlg);
     SetText(&dlg, "txtCode", "C7");
     SetText(&dlg, "txtC", "3");
@@ -312,14 +327,9 @@ TEST_F(WinSelTest, SaveRefusals)
         SCOPED_TRACE("no hardware set");
         t.exec("DELETE FROM wdx_dsgn_wujPtCate");
         TfrmWinSel dlg;
-        dlg.IsAdd = true;
-        dlg.proID = QStringLiteral("160101000001");
-        dlg.show();
+        ShowForProject(dlg);
         dlg.activateWindow();
-        Pick(dlg);
-        Trigger(&dlg, "tlValidate");
-        t.messages.clear();
-        Trigger(&dlg, "tlSave");
+        PickAndSave(dlg);
         EXPECT_EQ(t.messages.all, QStringList{"请选择当前窗型的配套五金附件！"});
         EXPECT_EQ(dlg.focusWidget(), Child<QComboBox>(&dlg, "cbPtName"));
         EXPECT_FALSE(dlg.IsOk);
@@ -329,13 +339,8 @@ TEST_F(WinSelTest, SaveRefusals)
         SCOPED_TRACE("the store fails");
         t.exec("DROP TABLE wdx_dsgn_ProCl");
         TfrmWinSel dlg;
-        dlg.IsAdd = true;
-        dlg.proID = QStringLiteral("160101000001");
-        dlg.show();
-        Pick(dlg);
-        Trigger(&dlg, "tlValidate");
-        t.messages.clear();
-        Trigger(&dlg, "tlSave");
+        ShowForProject(dlg);
+        PickAndSave(dlg);
         EXPECT_EQ(t.messages.all, QStringList{"窗型保存失败，请检查后重新保存！"});
         EXPECT_FALSE(dlg.IsOk);
         EXPECT_TRUE(dlg.isVisible());
@@ -347,9 +352,7 @@ TEST_F(WinSelTest, ARebuildThatDropsAMullionAsksBeforeItIsStored)
 {
     AddTemplateWin("三格窗", Divided(1200, 1500, {600, 900}), Rectangle());
     TfrmWinSel dlg;
-    dlg.IsAdd = true;
-    dlg.proID = QStringLiteral("160101000001");
-    dlg.show();
+    ShowForProject(dlg);
     Pick(dlg);
     // The second mullion would lie left of the first, outside its part.
     SetTree(dlg, {"1000", "-100", "300", "1500"});
