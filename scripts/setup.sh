@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
           libgl-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-wqy-microhei xvfb xauth poppler-utils)
+          fonts-wqy-microhei xvfb xauth poppler-utils
+          qt6-translations-l10n)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -111,10 +111,15 @@ void TfrmMain::BuildStatusBar()
             statusBar()->addWidget(m_status[i], 1);
         }
     }
-    m_status[spCompany]->setText(QStringLiteral("单位名称：[%1]").arg(m_settings.cmpName));
+    ShowCompany();
     m_status[spInfo]->setText(
         QStringLiteral("操作日期：[%1]").arg(SysData().Now().date().toString(QStringLiteral("yyyy-MM-dd"))));
     m_status[spNotice]->setText(QStringLiteral("欢迎使用%1").arg(kAppTitle));
+}
+
+void TfrmMain::ShowCompany()
+{
+    m_status[spCompany]->setText(QStringLiteral("单位名称：[%1]").arg(m_settings.cmpName));
 }
 
 int TfrmMain::ThumbnailSize() const
@@ -220,8 +225,10 @@ void TfrmMain::OpenSettings()
 {
     TfrmSettings dlg(this);
     ShowModal(dlg);
-    // The status bar keeps the company name it was created with.
+    // Saved settings show at once: the company name and the fees of the open project.
     m_settings = GetSysSet();
+    ShowCompany();
+    CalFeiYong();
 }
 
 void TfrmMain::OpenBackup()
@@ -241,6 +248,7 @@ void TfrmMain::OpenRestore()
 void TfrmMain::ReloadAfterRestore()
 {
     m_settings = GetSysSet();
+    ShowCompany();
     if (m_proID.isEmpty())
         return;
     const TResultSet header = OpenProjectHeader(m_proID);

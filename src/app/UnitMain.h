@@ -70,6 +70,7 @@ private:
     QWidget* BuildProjectPage();
     QWidget* BuildWindowsPage();
     void BuildStatusBar();
+    void ShowCompany();
     // 128, 64 or 32 pixels from the ticked view style.
     int ThumbnailSize() const;
     // Reads the settings and the open project again, from a database file

@@ -77,6 +77,9 @@ std::unique_ptr<QWidget> ShotWinDesignGlass();
 std::unique_ptr<QWidget> ShotWinKu();
 std::unique_ptr<QWidget> ShotWinSel();
 std::unique_ptr<QWidget> ShotWinAdd();
+// The window-name dialog in its two uses: renaming a library window, naming one stored from the editor.
+std::unique_ptr<QWidget> ShotCXNameRename();
+std::unique_ptr<QWidget> ShotCXNameNew();
 // The print preview of the production sheet of the reports' sample project.
 std::unique_ptr<QWidget> ShotReportPreview();
 // Page 1 of every report of that project as OUTDIR/report-<kind>.png; the

@@ -6,6 +6,7 @@
 #include "design/FrameTemplate.h"
 #include "design/forms/UWinAdd.h"
 #include "design/forms/UWinKu.h"
+#include "design/forms/UWinNameEdit.h"
 #include "design/forms/UWinSel.h"
 #include "gallery/GalleryWindows.h"
 #include "storage/CipherKeys.h"
@@ -114,5 +115,19 @@ std::unique_ptr<QWidget> ShotWinAdd()
     w->txtMemo->setText(sample.remark);
     w->Wins = sample.design;
     w->Wins.SelRect(600, 750);
+    return w;
+}
+
+std::unique_ptr<QWidget> ShotCXNameRename()
+{
+    auto w = std::make_unique<TfrmCXNameEdit>(TfrmCXNameEdit::Rename());
+    w->SetName(QStringLiteral("推拉窗1800×1500"));
+    return w;
+}
+
+std::unique_ptr<QWidget> ShotCXNameNew()
+{
+    auto w = std::make_unique<TfrmCXNameEdit>(TfrmCXNameEdit::NewName());
+    w->SetName(QStringLiteral("平开窗带亮子"));
     return w;
 }

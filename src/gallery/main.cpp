@@ -85,6 +85,8 @@ int main(int argc, char** argv)
         {"frmWinKu", ShotWinKu},
         {"frmWinSel", ShotWinSel},
         {"frmWinAdd", ShotWinAdd},
+        {"frmCXNameEdit", ShotCXNameRename},
+        {"frmCXNameEditNew", ShotCXNameNew},
         {"frmReportPreview", ShotReportPreview},
     };
     int failed = 0;

@@ -73,7 +73,7 @@ TEST_F(SettingsCommandsTest, EachCommandOpensItsFormWithOrWithoutAProject)
     }
 }
 
-TEST_F(SettingsCommandsTest, NewGlassColourReachesTheNextThumbnailsButNotTheStatusBar)
+TEST_F(SettingsCommandsTest, SavedSettingsShowAtOnceAndTheGlassColourInTheNextThumbnails)
 {
     TWindoor glazed = drawtest::FramedWindow(1500, 1200);
     drawtest::AddGroup(glazed, GD, 0);
@@ -81,18 +81,26 @@ TEST_F(SettingsCommandsTest, NewGlassColourReachesTheNextThumbnailsButNotTheStat
     AddWindow(kProID + "0", "C1", "1500", "1200", "1", {}, &design);
     TfrmMain w;
     w.SetProject(kProID, "甲工程");
-    const QString company = Company(w);
     const QImage blue = Thumbnail(w, 0);
+    const QString feesBefore = Child<QLabel>(&w, "lblStatsSumValue")->text();
 
     ModalDriver driver([](QDialog& d) {
         SetText(&d, "txtCmpName", "新名称");
         Child<QComboBox>(&d, "cbBlColor")->setCurrentIndex(1);
         Click(&d, "btnSysOK");
+        SetText(&d, "txtJGF", "35");
+        Click(&d, "btnFeiOK");
         Click(&d, "btnSysClose");
     });
     w.RunCommand("actSettingsMenu");
-    EXPECT_EQ(t.messages.all, QStringList{"保存成功！"});
-    EXPECT_EQ(Company(w), company);
+    EXPECT_EQ(t.messages.all, QStringList({"保存成功！", "保存成功！"}));
+    EXPECT_EQ(Company(w), "单位名称：[新名称]");
+    // The fees are those a freshly opened window computes from the new rates.
+    TfrmMain fresh;
+    fresh.SetProject(kProID, "甲工程");
+    const QString feesAfter = Child<QLabel>(&fresh, "lblStatsSumValue")->text();
+    EXPECT_NE(feesAfter, feesBefore);
+    EXPECT_EQ(Child<QLabel>(&w, "lblStatsSumValue")->text(), feesAfter);
     w.LoadWindowList();
     EXPECT_NE(Thumbnail(w, 0), blue);
 }

@@ -381,7 +381,10 @@ TEST_F(OptRunForms, GlassListsFollowTheChosenCategory)
     EXPECT_EQ(names->count(), 2);
     EXPECT_EQ(names->currentText(), "5mm白玻");
     EXPECT_EQ(Text(&form, "txtGC"), "0");
-    EXPECT_EQ(List(form, "lstBlYp")->topLevelItemCount(), 0);
+    ASSERT_EQ(List(form, "lstBlYp")->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(List(form, "lstBlYp"), 0), (QStringList{"", "3300", "2140", "5"}));
+    ASSERT_EQ(List(form, "lstBlList")->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(List(form, "lstBlList"), 0), (QStringList{"1", "C1", "600", "1200", "2"}));
 
     ChooseCategory(form, 1);
     EXPECT_EQ(Child<QComboBox>(&form, "cbCateID")->currentText(), tinted);

@@ -3,6 +3,7 @@
 #include "report/forms/ReportPreview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -26,7 +27,7 @@ TEST_F(ReportPreview, ShowsTheReportAndExportsItAsPdf)
     ShowReport(TReportKind::HardwareList, kProID, {}, nullptr);
     EXPECT_EQ(opened, QStringList({"frmReportPreview", "dlgExportPdf"}));
     EXPECT_GT(QFileInfo(file).size(), 1000);
-    EXPECT_TRUE(recorder->all.isEmpty()) << recorder->all.join('|').toStdString();
+    EXPECT_EQ(recorder->all, QStringList{"PDF文件已保存到：" + QDir::toNativeSeparators(file)});
 }
 
 TEST_F(ReportPreview, MissingProjectOrWindowOnlyShowsAMessage)

@@ -56,7 +56,7 @@ TfrmOptBl::TfrmOptBl(const QString& proID, QWidget* parent)
                                        QStringLiteral("宽"), QStringLiteral("数量")});
     auto* lists = new QHBoxLayout;
     lists->addWidget(MakeGroup("grpYp", QStringLiteral("玻璃原片"), lstBlYp), 2);
-    lists->addWidget(MakeGroup("grpBlList", QStringLiteral("使用的型材列表"), lstBlList), 3);
+    lists->addWidget(MakeGroup("grpBlList", QStringLiteral("使用的玻璃列表"), lstBlList), 3);
 
     txtGC = new QLineEdit(QStringLiteral("0"));
     txtGC->setObjectName(QStringLiteral("txtGC"));
@@ -75,6 +75,9 @@ TfrmOptBl::TfrmOptBl(const QString& proID, QWidget* parent)
     resize(680, 460);
 
     FillCategories();
+    // The first category's sheets and panes show at once; an empty form looks like a project without glass.
+    if (cbCateName->count() > 0)
+        cbCateNameChange();
     // A choice of the user, even of the entry already shown, fills the lists.
     connect(cbCateName, &QComboBox::activated, this, &TfrmOptBl::cbCateNameChange);
     connect(lstBlYp, &QTreeWidget::itemChanged, this, &TfrmOptBl::RememberTick);

@@ -7,6 +7,8 @@
 #include "report/ReportRender.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
@@ -49,8 +51,11 @@ void TfrmReportPreview::paintPages(QPrinter* p)
 bool TfrmReportPreview::ExportPdf(const QString& path)
 {
     QString error;
-    if (WriteReportPdf(m_doc, path, error))
+    if (WriteReportPdf(m_doc, path, error)) {
+        // The file dialog is gone by now; the user needs to know where to look.
+        ShowInfo(QStringLiteral("PDF文件已保存到：%1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
         return true;
+    }
     ShowInfo(QStringLiteral("PDF文件保存失败：%1").arg(path));
     return false;
 }
