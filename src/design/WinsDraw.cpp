@@ -5,14 +5,21 @@
 #include "design/DrawBase.h"
 #include "model/UWins.h"
 
-void TWins::Draw(TCanvas& _canvas, TPointF _ps, double dv, bool _drawBZ, int _blColor) const
+void TWins::Draw(TCanvas& _canvas, TPointF _ps, double dv, bool _drawBZ, int _blColor, bool _outlineFilledRects) const
 {
     // An empty view gives no positive scale.
     if (!(dv > 0))
         return;
     const auto px = [&](double x, double y) { return ToPixel(x / dv + _ps.X, y / dv + _ps.Y); };
 
-    for (const TRectF& r : f_Rect) {
+    QVector<bool> filled(f_Rect.size(), false);
+    for (const auto& win : f_wins)
+        if (win->f_Index >= 0 && win->f_Index < f_Rect.size())
+            filled[win->f_Index] = true;
+    for (qsizetype i = 0; i < f_Rect.size(); ++i) {
+        if (filled[i] && !_outlineFilledRects)
+            continue;
+        const TRectF& r = f_Rect[i];
         // Filled with whatever brush the canvas holds: white unless the
         // caller chose otherwise.
         _canvas.SetPen(DrawColour::Teal, 1, TPenStyle::Dot);

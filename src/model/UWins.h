@@ -107,7 +107,10 @@ public:
     FLines GetDemoHLine() const;
     // Rectangles, coupling bars, chains and windows with the origin at pixel
     // _ps, dv mm per pixel. Defined with the drawing code in src/design.
-    void Draw(TCanvas& _canvas, TPointF _ps, double dv, bool _drawBZ, int _blColor) const;
+    // Pictures (thumbnails, reports) outline only empty rectangles: around an
+    // arched window the outline would read as part of the window.
+    void Draw(TCanvas& _canvas, TPointF _ps, double dv, bool _drawBZ, int _blColor,
+              bool _outlineFilledRects = true) const;
 
 private:
     // A rectangle is selected and the point lies strictly inside it.

@@ -39,7 +39,7 @@ namespace {
 QRect Extent(const TWins& wins, double dv, int blColor)
 {
     TRecordingCanvas rec;
-    wins.Draw(rec, {0, 0}, dv, true, blColor);
+    wins.Draw(rec, {0, 0}, dv, true, blColor, false);
     QRect box;
     for (const TRecordingCanvas::Primitive& p : rec.Primitives()) {
         const int count = p.kind == TRecordingCanvas::Kind::Arc || p.kind == TRecordingCanvas::Kind::Chord ? 2
@@ -87,6 +87,6 @@ TDrawFn WindowDrawing(std::shared_ptr<const TWins> design, int blColor)
             extent = Extent(*design, dv, blColor);
         }
         const QPoint shift = room.center() - extent.center();
-        design->Draw(c, {double(shift.x()), double(shift.y())}, dv, true, blColor);
+        design->Draw(c, {double(shift.x()), double(shift.y())}, dv, true, blColor, false);
     };
 }

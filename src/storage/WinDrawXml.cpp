@@ -12,5 +12,5 @@ void DrawWinsXml(TCanvas& canvas, QSize imageSize, const QString& text, int blCo
                                                     : wins.f_height / (imageSize.height() - margin);
     if (!(dv > 0) || !std::isfinite(dv))
         return;
-    wins.Draw(canvas, {1, 1}, dv, withDims, blColor);
+    wins.Draw(canvas, {1, 1}, dv, withDims, blColor, false);
 }

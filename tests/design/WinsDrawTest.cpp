@@ -39,6 +39,21 @@ TEST(WinsDraw, RectanglesThenCouplingBarThenWindows)
         << "second window at its rectangle";
 }
 
+// Pictures outline only the empty rectangles: the outline around an arched
+// window would read as part of it. The editor outlines every rectangle.
+TEST(WinsDraw, PicturesOutlineOnlyEmptyRectangles)
+{
+    const QString empty = "rect 10 10 244 310 pen=#008080 brush=#ffffff style=dot";
+    const QString filled = "rect 256 10 490 310 pen=#008080 brush=#ffffff style=dot";
+    TRecordingCanvas picture;
+    Coupled({1}).Draw(picture, {10, 10}, 5, true, 0, false);
+    EXPECT_TRUE(picture.Trace().contains(empty));
+    EXPECT_FALSE(picture.Trace().contains(filled));
+    const QStringList editor = DrawComposite(Coupled({1})).Trace();
+    EXPECT_TRUE(editor.contains(empty));
+    EXPECT_TRUE(editor.contains(filled));
+}
+
 // One window carries its own dimensions; otherwise the composite is measured
 // and its windows are not.
 TEST(WinsDraw, DimensionsOfTheCompositeOrOfItsOneWindow)

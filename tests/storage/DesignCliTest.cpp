@@ -197,7 +197,7 @@ TEST_F(DesignCli, RenderTraceDrawsPlainAndEncipheredDocumentsAlike)
             EXPECT_EQ(run.out, expected) << c.args.join(u' ').toStdString();
         }
     }
-    EXPECT_TRUE(InProcessTrace(document, 400, 0, false).startsWith("rect 1 1 "));
+    EXPECT_TRUE(InProcessTrace(document, 400, 0, false).startsWith("polygon "));
 }
 
 TEST_F(DesignCli, RenderWritesASquarePng)

@@ -42,11 +42,15 @@ TEST(WinDrawXml, LargerSideSpansTheImageLessTheMargin)
                                         << c.image.height() << (c.dims ? " with dimensions" : ""));
         TRecordingCanvas canvas;
         DrawWinsXml(canvas, c.image, WindowDocument(c.w, c.h), 0, c.dims);
-        ASSERT_FALSE(canvas.Primitives().isEmpty());
-        const TRecordingCanvas::Primitive& rect = canvas.Primitives().front();
-        ASSERT_EQ(rect.kind, TRecordingCanvas::Kind::Rect);
-        EXPECT_EQ(rect.points.value(0), QPoint(1, 1)) << "origin";
-        EXPECT_EQ(rect.points.value(1), c.farCorner);
+        // The frame's outer corners: the bounding box of the frame bars.
+        QRect frame;
+        for (const TRecordingCanvas::Primitive& p : canvas.Primitives())
+            if (p.kind == TRecordingCanvas::Kind::Polygon)
+                for (const QPoint& q : p.points)
+                    frame |= QRect(q, QSize(1, 1));
+        ASSERT_FALSE(frame.isEmpty());
+        EXPECT_EQ(frame.topLeft(), QPoint(1, 1)) << "origin";
+        EXPECT_EQ(frame.bottomRight(), c.farCorner);
     }
 }
 
