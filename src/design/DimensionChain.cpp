@@ -1,5 +1,7 @@
 #include "design/DimensionChain.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kChainOffset = 10;
@@ -26,13 +28,19 @@ void DrawDimensionChain(TCanvas& c, const FLines& chain, TDimOrientation orienta
                         TPointF origin, const TChainLabels& labels)
 {
     const auto px = [&](TPointF p) { return ScalePoint(p, dv, origin.X, origin.Y); };
+    int widest = 0;
     for (qsizetype i = 0; i < chain.size(); ++i) {
         const FLine& s = chain[i];
         const QString text = labels.Values ? DimensionText(s.Length) : labels.Name + QString::number(i + 1);
         Dimension(c, text, px(s.P1), px(s.P2), orientation, kChainOffset);
+        widest = std::max(widest, c.TextWidth(text));
     }
     if (chain.size() < 2)
         return;
+    // The overall line runs beyond the labels of the chain: below them for a
+    // horizontal chain, right of the widest one for a vertical chain.
+    const int labelDepth = orientation == DimVertical ? widest : kDimensionTextHeight;
+    const int overallOffset = std::max(kOverallOffset, kChainOffset + kDimensionLabelGap + labelDepth + 6);
     const QString overall = labels.Values ? DimensionText(labels.Overall) : labels.Name;
-    Dimension(c, overall, px(chain.first().P1), px(chain.last().P2), orientation, kOverallOffset);
+    Dimension(c, overall, px(chain.first().P1), px(chain.last().P2), orientation, overallOffset);
 }

@@ -15,6 +15,6 @@ struct TChainLabels {
 // A chain of segments (in mm, all on one vertical or horizontal line) drawn
 // 10 pixels right of or below that line, with the origin at pixel `origin`.
 // A chain of two or more segments also gets the overall dimension, 30 pixels
-// off the line.
+// off the line or further, beyond the chain's labels.
 void DrawDimensionChain(TCanvas& c, const FLines& chain, TDimOrientation orientation, double dv,
                         TPointF origin, const TChainLabels& labels);

@@ -131,18 +131,21 @@ void DrawDimension(TCanvas& c, const QString& text, int x1, int y1, int x2, int 
     c.SetFontColour(DrawColour::Red);
     c.SetPen(colour);
     Segment(c, x1, y1, x2, y2);
+    // The label stands beside its line, on the side away from the window,
+    // so the line never strikes it through.
+    const int w = c.TextWidth(text);
     if (orientation == DimHorizontal) {
         Segment(c, x1, y1 - 5, x1, y1 + 5);
         Segment(c, x2, y2 - 5, x2, y2 + 5);
         Segment(c, x1 - 5, y1 - 3, x1 + 5, y1 + 3);
         Segment(c, x2 - 5, y2 - 3, x2 + 5, y2 + 3);
-        c.TextOut({(x1 + x2) / 2, (y1 + y2) / 2 - 5}, text);
+        c.TextOut({(x1 + x2) / 2 - w / 2, y1 + kDimensionLabelGap}, text);
     } else {
         Segment(c, x1 - 5, y1, x1 + 5, y1);
         Segment(c, x1 - 5, y2, x1 + 5, y2);
         Segment(c, x1 - 5, y1 - 3, x1 + 5, y1 + 3);
         Segment(c, x1 - 5, y2 - 3, x1 + 5, y2 + 3);
-        c.TextOut({(x1 + x2) / 2 - 8, (y1 + y2) / 2}, text);
+        c.TextOut({x1 + kDimensionLabelGap, (y1 + y2) / 2 - kDimensionTextHeight / 2}, text);
     }
     c.ResetPenAndBrush();
 }
@@ -150,8 +153,6 @@ void DrawDimension(TCanvas& c, const QString& text, int x1, int y1, int x2, int 
 void DrawFrameDimension(TCanvas& c, const QString& text, int x1, int y1, int x2, int y2,
                         TDimOrientation orientation)
 {
-    // Texts are about 12 pixels high in the drawing font.
-    constexpr int kTextHeight = 12;
     c.SetPen(DrawColour::Blue);
     c.SetFontColour(DrawColour::Blue);
     Segment(c, x1, y1, x2, y2);
@@ -159,11 +160,11 @@ void DrawFrameDimension(TCanvas& c, const QString& text, int x1, int y1, int x2,
     if (orientation == DimHorizontal) {
         Segment(c, x1, y1 - 5, x1, y1 + 5);
         Segment(c, x2, y2 - 5, x2, y2 + 5);
-        c.TextOut({(x1 + x2) / 2 - w / 2, y1 - 5 - kTextHeight}, text);
+        c.TextOut({(x1 + x2) / 2 - w / 2, y1 - 5 - kDimensionTextHeight}, text);
     } else {
         Segment(c, x1 - 5, y1, x1 + 5, y1);
         Segment(c, x2 - 5, y2, x2 + 5, y2);
-        c.TextOut({x1 - 5 - w, (y1 + y2) / 2 - kTextHeight / 2}, text);
+        c.TextOut({x1 - 5 - w, (y1 + y2) / 2 - kDimensionTextHeight / 2}, text);
     }
     c.ResetPenAndBrush();
 }

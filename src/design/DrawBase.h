@@ -35,6 +35,10 @@ void DrawStyledLine(TCanvas& c, TPointF p, TPointF q, const QColor& colour, TPen
 void DrawStyledArc(TCanvas& c, const TLine& arc, TPenStyle style, const QColor& colour, int width);
 // A line or an arc, whichever the line is.
 void DrawStyledEdge(TCanvas& c, const TLine& line, TPenStyle style, const QColor& colour, int width);
+// Texts are about 12 pixels high in the drawing font; a dimension's label
+// keeps this gap from its line.
+inline constexpr int kDimensionTextHeight = 12;
+inline constexpr int kDimensionLabelGap = 4;
 void DrawDimension(TCanvas& c, const QString& text, int x1, int y1, int x2, int y2,
                    TDimOrientation orientation, const QColor& colour);
 void DrawFrameDimension(TCanvas& c, const QString& text, int x1, int y1, int x2, int y2,

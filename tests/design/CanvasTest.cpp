@@ -81,13 +81,13 @@ TEST(Canvas, DimensionTicksSlashesAndLabel)
                              "line 130 95 130 105 pen=#0000ff width=1 style=solid",
                              "line 5 97 15 103 pen=#0000ff width=1 style=solid",
                              "line 125 97 135 103 pen=#0000ff width=1 style=solid",
-                             "text 70 95 color=#ff0000 \"600\"",
+                             "text 60 104 color=#ff0000 \"600\"",
                          }));
     TRecordingCanvas v;
     DrawDimension(v, "H1", 260, 10, 260, 310, DimVertical, DrawColour::Blue);
     const auto texts = v.Texts();
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0].points[0], QPoint(252, 160));
+    EXPECT_EQ(texts[0].points[0], QPoint(264, 154));
     EXPECT_EQ(v.OfKind(TRecordingCanvas::Kind::Line).size(), 5);
 }
 

@@ -43,8 +43,8 @@ TEST(WindoorDraw, PlainWindowHasOneSegmentPerChain)
         bool bzIsNum;
         QStringList texts;
     } cases[] = {
-        {true, {"252 160 1500", "130 315 1200"}},
-        {false, {"252 160 H1", "130 315 W1"}},
+        {true, {"264 154 1500", "116 324 1200"}},
+        {false, {"264 154 H1", "123 324 W1"}},
     };
     const TWindoor win = FramedWindow();
     for (const auto& c : cases) {
@@ -65,9 +65,12 @@ TEST(WindoorDraw, HorizontalMullionBreaksTheVerticalChainAndAddsTheOverall)
     const struct {
         bool bzIsNum;
         QStringList texts;
+        const char* overallLine; // beyond the widest label of the chain
     } cases[] = {
-        {true, {"252 70 600", "252 220 900", "272 160 1500", "130 315 1200"}},
-        {false, {"252 70 H1", "252 220 H2", "272 160 H", "130 315 W1"}},
+        {true, {"264 64 600", "264 214 900", "295 154 1500", "116 324 1200"},
+         "line 291 10 291 310 pen=#0000ff width=1 style=solid"},
+        {false, {"264 64 H1", "264 214 H2", "288 154 H", "123 324 W1"},
+         "line 284 10 284 310 pen=#0000ff width=1 style=solid"},
     };
     for (const auto& c : cases) {
         const TRecordingCanvas canvas = DrawWindow(win, {.bzIsNum = c.bzIsNum});
@@ -75,7 +78,7 @@ TEST(WindoorDraw, HorizontalMullionBreaksTheVerticalChainAndAddsTheOverall)
         const QStringList blue = TraceOf(canvas, kBlue);
         EXPECT_TRUE(blue.contains("line 260 10 260 130 pen=#0000ff width=1 style=solid"));
         EXPECT_TRUE(blue.contains("line 260 130 260 310 pen=#0000ff width=1 style=solid"));
-        EXPECT_TRUE(blue.contains("line 280 10 280 310 pen=#0000ff width=1 style=solid"));
+        EXPECT_TRUE(blue.contains(c.overallLine));
     }
 }
 
@@ -83,9 +86,9 @@ TEST(WindoorDraw, HorizontalMullionBreaksTheVerticalChainAndAddsTheOverall)
 TEST(WindoorDraw, FrameCornerChainsOnRequest)
 {
     const TWindoor win = FramedWindow(1200, 1500, windoortest::ArchedOutline(1200, 1500, 400, 400));
-    EXPECT_EQ(TextsAt(DrawWindow(win, {.hasWkPrm = false})), (QStringList{"252 160 1500", "130 315 1200"}));
+    EXPECT_EQ(TextsAt(DrawWindow(win, {.hasWkPrm = false})), (QStringList{"264 154 1500", "116 324 1200"}));
     EXPECT_EQ(TextsAt(DrawWindow(win, {.hasWkPrm = true})),
-              (QStringList{"252 50 400", "252 200 1100", "272 160 1500", "130 315 1200"}));
+              (QStringList{"264 44 400", "264 194 1100", "302 154 1500", "116 324 1200"}));
 }
 
 TEST(WindoorDraw, NoDimensionsWithoutTheFlag)

@@ -58,14 +58,14 @@ TEST(WinsDraw, PicturesOutlineOnlyEmptyRectangles)
 // and its windows are not.
 TEST(WinsDraw, DimensionsOfTheCompositeOrOfItsOneWindow)
 {
-    const QStringList composite{"492 160 1500", "127 315 1170", "250 315 60", "373 315 1170",
-                                "250 335 2400"};
+    const QStringList composite{"504 154 1500", "113 324 1170", "243 324 60", "359 324 1170",
+                                "236 346 2400"};
     const struct {
         std::initializer_list<int> windows;
         QStringList labels;
     } cases[] = {
         {{}, composite},
-        {{1}, {"492 160 1500", "373 315 1170"}},
+        {{1}, {"504 154 1500", "359 324 1170"}},
         {{0, 1}, composite},
     };
     for (const auto& c : cases) {
