@@ -2,7 +2,12 @@
 #include "calc/SchemeRowPick.h"
 #include "calc/UNuvekClOpt.h"
 #include "calc/WinResults.h"
+#include "storage/WinSave.h"
+#include "support/CliRun.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -130,10 +135,25 @@ TEST_F(SchemeReChooseTest, CutListAndStoredRowsListTheNewLiner)
             text += u'+' + aux.xcCode + u'@' + aux.length;
         lines << text;
     }
-    EXPECT_EQ(lines, (QStringList{"K1+C1@1500", "K2+C2@1198", "K1+C1@1500", "K1+C1@1200"}));
+    const QStringList expected{"K1+C1@1500", "K2+C2@1198", "K1+C1@1500", "K1+C1@1200"};
+    EXPECT_EQ(lines, expected);
     EXPECT_EQ(Rows(QStringLiteral("SELECT clCode,length FROM wdx_dsgn_ProCl WHERE winID='w1' ORDER BY rowid")),
               (QVector<QStringList>{{"K1", "1500"}, {"C1", "1500"}, {"K2", "1200"}, {"C2", "1198"},
                                     {"K1", "1500"}, {"C1", "1500"}, {"K1", "1200"}, {"C1", "1200"}}));
+
+    // The command line reckons the same document alike.
+    const clitest::CliRun run = clitest::RunCli(
+        {QStringLiteral("calc"), QStringLiteral("--db"), t.db->DatabasePath()}, WinsToXml(wins).toUtf8());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList printed;
+    const QJsonArray windows = QJsonDocument::fromJson(run.out).object()[QStringLiteral("windows")].toArray();
+    for (const QJsonValue& v : windows[0].toObject()[QStringLiteral("profiles")].toArray()) {
+        QString text = v[QStringLiteral("xcCode")].toString();
+        for (const QJsonValue& aux : v[QStringLiteral("aux")].toArray())
+            text += u'+' + aux[QStringLiteral("xcCode")].toString() + u'@' + aux[QStringLiteral("length")].toString();
+        printed << text;
+    }
+    EXPECT_EQ(printed, expected);
 }
 
 } // namespace
