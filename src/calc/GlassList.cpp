@@ -3,6 +3,7 @@
 #include "calc/CutList.h"
 #include "calc/NumberText.h"
 #include "data/UnitData.h"
+#include "model/Jihe.h"
 
 namespace CutList {
 
@@ -101,9 +102,13 @@ void AddDividedPanes(TXCSizeArr& lines, TBolis& bolis, const TShan& sash, double
         return;
     const double w = bounds.Width;
     const double mullion = sash.ST.isEmpty() ? 0 : sash.ST[0].XC.Width;
-    const double d = bounds.Height - mullion;
-    AddChoicePanes(bolis, sysSet, choices, upper, w, d * avgDv, index);
-    const double h2 = d * (1 - avgDv);
+    // The sash was split with its mullion centred at the ratio of the whole
+    // glazed height; the panes reach from the mullion's edges to the
+    // outline's top (an arch included) and bottom.
+    const TRegions panes = SplitRegionAt(sash.Region, avgDv, mullion);
+    const double h1 = ::GetRegionBounds(panes[0]).MaxY - bounds.Top;
+    const double h2 = bounds.Top + bounds.Height - ::GetRegionBounds(panes[1]).MinY;
+    AddChoicePanes(bolis, sysSet, choices, upper, w, h1, index);
     if (sash.MB.isEmpty())
         AddChoicePanes(bolis, sysSet, choices, lower, w, h2, index);
     else

@@ -33,8 +33,8 @@ void AddGlassLine(TBolis& bolis, const TSysSet& sysSet, int index, const QString
 TPaneSize AddGlassPanes(TBolis& bolis, const TRegion& outline, const TSysSet& sysSet, const QString& letter,
                         const TFaBolis& choices, int index);
 
-// A sash divided by its inner mullion at ratio `avgDv` of the glazed height
-// (less the mullion): the upper pane glazed with the `upper` choices, the
+// A sash divided by its inner mullion, centred at ratio `avgDv` of the glazed
+// height as the sash was built: the upper pane glazed with the `upper` choices, the
 // lower one with the `lower` choices, or filled with the sash's strips when
 // it has any (their lines go to `lines`). A sash whose outline is empty
 // contributes nothing.

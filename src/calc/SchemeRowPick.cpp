@@ -32,6 +32,22 @@ private:
     TGridRow& m_row;
 };
 
+// An auxiliary profile the row had before keeps its stored entry, its
+// correction value and its status; each earlier child serves once.
+void KeepAuxEntries(QVector<TGridRow> before, QVector<TGridRow>& children)
+{
+    for (TGridRow& child : children) {
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (before[i].Cells.value(SchemeGrid::ProfileId) != child.Cells.value(SchemeGrid::ProfileId))
+                continue;
+            for (int cell : {SchemeGrid::Val, SchemeGrid::EntryId, SchemeGrid::Status})
+                child.Cells[cell] = before[i].Cells.value(cell);
+            before.removeAt(i);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 bool PickProfileRow(SchemeGrid& grid, int row, int button, const std::function<TPickedProfile()>& pick)
@@ -58,8 +74,11 @@ bool PickProfileRow(SchemeGrid& grid, int row, int button, const std::function<T
         }
     }
     for (int r = 0; r < grid.RowCount(); ++r) {
-        FillAuxProfileRows(grid.Cell(r, SchemeGrid::ProfileId), grid.Row(r));
-        grid.Row(r).Expanded = true;
+        TGridRow& shown = grid.Row(r);
+        const QVector<TGridRow> before = shown.Children;
+        FillAuxProfileRows(grid.Cell(r, SchemeGrid::ProfileId), shown);
+        KeepAuxEntries(before, shown.Children);
+        shown.Expanded = true;
     }
     return true;
 }

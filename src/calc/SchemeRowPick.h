@@ -28,8 +28,10 @@ enum TPickButton : int {
 // the row above (nothing on the first row); "选" asks `pick` and puts the
 // profile on the row (and on every row below when all are the same), or
 // marks the row "×" without a profile. Entry ids and correction values stay.
-// Afterwards every row's children are the auxiliary profiles of its profile.
-// False when nothing changed.
+// Afterwards every row's children are the auxiliary profiles of its profile;
+// a child whose profile the row already had keeps its entry id, correction
+// value and status, the others are new (no entry id). False when nothing
+// changed.
 bool PickProfileRow(SchemeGrid& grid, int row, int button, const std::function<TPickedProfile()>& pick);
 
 // Replaces the children of a row by the auxiliary profiles the library lists

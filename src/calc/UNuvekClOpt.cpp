@@ -83,6 +83,38 @@ bool InsertRow(const TGridRow& row, int shxu, const QString& tyID, const QString
     return ok;
 }
 
+// Makes the stored auxiliary entries of main entry `mainId` exactly the
+// row's children: a child with an entry is updated, one without is added,
+// and a stored entry no child carries any more (an auxiliary profile of a
+// profile chosen before) is deleted.
+void SaveAuxEntries(const TGridRow& row, const QString& mainId, const QString& tyID, const QString& lbID)
+{
+    QStringList kept;
+    for (const TGridRow& child : row.Children)
+        kept << CellOf(child, SchemeGrid::EntryId);
+    const TResultSet stored = SysData().OpenQuery(QStringLiteral("SELECT ID FROM wdx_cl_sel WHERE parID=:parID"),
+                                                  {{QStringLiteral("parID"), mainId}});
+    for (int r = 0; r < stored.RecordCount(); ++r) {
+        const QString id = stored.Value(r, 0);
+        if (!kept.contains(id))
+            ExecBound(QStringLiteral("DELETE FROM wdx_cl_sel WHERE ID=:ID"), {{QStringLiteral("ID"), id}});
+    }
+    for (int j = 0; j < row.Children.size(); ++j) {
+        const TGridRow& child = row.Children[j];
+        const QString childId = CellOf(child, SchemeGrid::EntryId);
+        const QString profileId = CellOf(child, SchemeGrid::ProfileId);
+        if (!childId.isEmpty()) {
+            ExecBound(QStringLiteral("UPDATE wdx_cl_sel SET clID=:clID,val=:val,shxu=:shxu WHERE ID=:ID"),
+                      {{QStringLiteral("clID"), profileId},
+                       {QStringLiteral("val"), OrZero(CellOf(child, SchemeGrid::Val))},
+                       {QStringLiteral("shxu"), QString::number(j)},
+                       {QStringLiteral("ID"), childId}});
+        } else if (!profileId.isEmpty()) {
+            InsertEntry(tyID, profileId, j, CellOf(child, SchemeGrid::Val), mainId, lbID);
+        }
+    }
+}
+
 bool InsertGrid(const SchemeGrid& grid, const QString& tyID, const QString& lbID)
 {
     bool ok = true;
@@ -250,14 +282,7 @@ void TClOpt::SaveFaVal(const SchemeGrid& _tree, const QString& _faID, const QStr
         ExecBound(update, {{QStringLiteral("clID"), profileId},
                       {QStringLiteral("val"), OrZero(CellOf(row, SchemeGrid::Val))},
                       {QStringLiteral("ID"), entryId}});
-        for (const TGridRow& child : row.Children) {
-            const QString childId = CellOf(child, SchemeGrid::EntryId);
-            if (childId.isEmpty())
-                continue;
-            ExecBound(update, {{QStringLiteral("clID"), CellOf(child, SchemeGrid::ProfileId)},
-                          {QStringLiteral("val"), OrZero(CellOf(child, SchemeGrid::Val))},
-                          {QStringLiteral("ID"), childId}});
-        }
+        SaveAuxEntries(row, entryId, _faID, lbID);
     }
 }
 

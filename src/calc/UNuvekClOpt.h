@@ -32,7 +32,8 @@ public:
                    const QString& _xlID, const QString& lbID);
     // Writes the edits of a list of a stored scheme: updates stored rows,
     // deletes rows whose profile was removed (with their auxiliary entries)
-    // and adds rows filled since.
+    // and adds rows filled since. A stored row's auxiliary entries become
+    // exactly its children, with their correction values.
     void SaveFaVal(const SchemeGrid& _tree, const QString& _faID, const QString& lbID);
     // True when the scheme, which must belong to the group, became its default.
     bool SetFaDef(const QString& tyID, const QString& _gjID, const QString& _flag, const QString& _xlID);

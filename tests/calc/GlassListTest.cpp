@@ -150,13 +150,13 @@ TEST_F(GlassListTest, DividedSashGlazesAboveAndBelowItsMullion)
     EXPECT_EQ(bolis[1].W, "712");
     EXPECT_TRUE(bolis[1].stus.isEmpty()) << "not the rule's status";
 
-    // Unequal division: 0.3 of the 1440 mm between the frame bars.
+    // Unequal division: the mullion is centred at 0.3 of the whole 1500 mm.
     bolis.clear();
     AddDividedPanes(lines, bolis, DividedSash(), 0.3, choices, QStringLiteral("A"), QStringLiteral("B"),
                     Settings(0), 0);
     ASSERT_EQ(bolis.size(), 2);
-    EXPECT_EQ(bolis[0].rjW, "432");
-    EXPECT_EQ(bolis[1].rjW, "1008");
+    EXPECT_EQ(bolis[0].rjW, "420");
+    EXPECT_EQ(bolis[1].rjW, "1020");
 }
 
 TEST_F(GlassListTest, DoorPanelReplacesTheLowerPane)
