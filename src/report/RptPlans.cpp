@@ -23,10 +23,10 @@ void LabelIn(TCanvas& c, const QRect& r, const QString& text)
 }
 
 // One pattern: the stock bar to scale with its pieces and the offcut.
-TDrawFn BarDrawing(const TD1Gene& gene, double kerf)
+TDrawFn BarDrawing(const TD1Gene& gene, double kerf, const TLengthFormat& lengths)
 {
-    return [gene, kerf](TCanvas& c, QRect box) {
-        const QString count = QStringLiteral("%1 × %2").arg(ReportNumber(gene.rawLength, 1)).arg(gene.UseCount);
+    return [gene, kerf, lengths](TCanvas& c, QRect box) {
+        const QString count = QStringLiteral("%1 × %2").arg(lengths.ProfileLength(gene.rawLength)).arg(gene.UseCount);
         c.TextOut(QPoint(box.left(), box.top() + 6), count);
         const int left = box.left() + 96;
         const int width = box.right() - left;
@@ -43,7 +43,7 @@ TDrawFn BarDrawing(const TD1Gene& gene, double kerf)
             c.SetBrush(kPiece);
             c.Rectangle(QPoint(x1, top), QPoint(x2 + 1, bottom + 1), true);
             c.ResetPenAndBrush();
-            LabelIn(c, QRect(QPoint(x1, top), QPoint(x2, bottom)), ReportNumber(p.Length, 1));
+            LabelIn(c, QRect(QPoint(x1, top), QPoint(x2, bottom)), lengths.ProfileLength(p.Length));
             at += p.Length + kerf;
         }
         const double rest = gene.rawLength - std::min(gene.rawLength, at);
@@ -53,15 +53,15 @@ TDrawFn BarDrawing(const TD1Gene& gene, double kerf)
             c.SetBrush(kOffcut);
             c.Rectangle(QPoint(x1, top), QPoint(left + width + 1, bottom + 1), true);
             c.ResetPenAndBrush();
-            LabelIn(c, QRect(QPoint(x1, top), QPoint(left + width, bottom)), QStringLiteral("余") + ReportNumber(rest, 1));
+            LabelIn(c, QRect(QPoint(x1, top), QPoint(left + width, bottom)), QStringLiteral("余") + lengths.ProfileLength(rest));
         }
     };
 }
 
 // One sheet layout to scale with its panes labelled by size and name.
-TDrawFn SheetDrawing(const TD2RGene& gene)
+TDrawFn SheetDrawing(const TD2RGene& gene, const TLengthFormat& lengths)
 {
-    return [gene](TCanvas& c, QRect box) {
+    return [gene, lengths](TCanvas& c, QRect box) {
         if (!(gene.RawLength > 0) || !(gene.RawWidth > 0))
             return;
         const double scale = std::min((box.width() - 2) / gene.RawLength, (box.height() - 2) / gene.RawWidth);
@@ -79,7 +79,7 @@ TDrawFn SheetDrawing(const TD2RGene& gene)
             c.Rectangle(a, b + QPoint(1, 1), true);
             c.ResetPenAndBrush();
             const QRect r(a, b);
-            const QString size = SizeText(e.Length, e.Width);
+            const QString size = lengths.GlassSize(e.Length, e.Width);
             if (r.height() >= 30 && !e.Name.isEmpty()) {
                 LabelIn(c, r.translated(0, -7), size);
                 LabelIn(c, r.translated(0, 7), e.Name);
@@ -118,17 +118,17 @@ bool BuildProfilePlans(const TReportSource& s, TReportDoc& doc, const TReportPro
                            .arg(rst.rawUseCount)
                            .arg(rst.CutCount));
         for (const TD1Gene& gene : rst.GeneArr)
-            doc.AddFigures({{BarDrawing(gene, prm.BladeWidth), {}}}, 26);
+            doc.AddFigures({{BarDrawing(gene, prm.BladeWidth, s.Lengths), {}}}, 26);
         TReportTable t;
         t.Caption = QStringLiteral("%1 用料").arg(code);
         t.Columns = {Col(QStringLiteral("原料")), Col(QStringLiteral("长度"), R), Col(QStringLiteral("支数"), R)};
         for (const TD1RawUse& u : rst.RawUseList)
-            t.AddRow({u.Name, ReportNumber(u.Length, 1), QString::number(u.UseCount)});
+            t.AddRow({u.Name, s.Lengths.ProfileLength(u.Length), QString::number(u.UseCount)});
         t.AddRow({QStringLiteral("合计  用料 %1m  下料 %2m").arg(ReportNumber(rst.rawUseLength / 1000.0, 2),
                                                              ReportNumber(rst.CutLength / 1000.0, 2)),
                   QString(), QString::number(rst.rawUseCount)}, true);
         for (const TBinSize& b : rst.BinArr)
-            t.AddRow({QStringLiteral("余料 ") + b.RawName, ReportNumber(b.Length, 1), QString::number(b.Count)});
+            t.AddRow({QStringLiteral("余料 ") + b.RawName, s.Lengths.ProfileLength(b.Length), QString::number(b.Count)});
         doc.AddTable(t);
     }
     return progress(total, total);
@@ -162,8 +162,8 @@ bool BuildGlassPlans(const TReportSource& s, TReportDoc& doc, const TReportProgr
         QVector<TReportFigure> row;
         for (const TD2RGene& g : schame) {
             const double area = g.RawLength * g.RawWidth;
-            row.append({SheetDrawing(g),
-                        {QStringLiteral("原片 %1 × %2 张").arg(SizeText(g.RawLength, g.RawWidth)).arg(g.RawCount),
+            row.append({SheetDrawing(g, s.Lengths),
+                        {QStringLiteral("原片 %1 × %2 张").arg(s.Lengths.GlassSize(g.RawLength, g.RawWidth)).arg(g.RawCount),
                          QStringLiteral("利用率 %1").arg(Percent(area > 0 ? g.EleArea / area * 100 : 0))}});
             if (row.size() == 2) {
                 doc.AddFigures(row, width * 2 / 3);
