@@ -22,6 +22,9 @@ void LabelIn(TCanvas& c, const QRect& r, const QString& text)
         c.TextOut(QPoint(r.center().x() - w / 2, r.center().y() - 6), text);
 }
 
+// What is left of a bar cut with the pattern: no kerf follows the last piece.
+double Offcut(const TD1Gene& gene, double kerf) { return std::max(0.0, gene.rawLength + kerf - gene.UseLength); }
+
 // One pattern: the stock bar to scale with its pieces and the offcut.
 TDrawFn BarDrawing(const TD1Gene& gene, double kerf, const TLengthFormat& lengths)
 {
@@ -46,9 +49,9 @@ TDrawFn BarDrawing(const TD1Gene& gene, double kerf, const TLengthFormat& length
             LabelIn(c, QRect(QPoint(x1, top), QPoint(x2, bottom)), lengths.ProfileLength(p.Length));
             at += p.Length + kerf;
         }
-        const double rest = gene.rawLength - std::min(gene.rawLength, at);
+        const double rest = Offcut(gene, kerf);
         if (rest > 0) {
-            const int x1 = left + int(std::min(gene.rawLength, at) * scale);
+            const int x1 = left + int((gene.rawLength - rest) * scale);
             c.SetPen(Qt::black);
             c.SetBrush(kOffcut);
             c.Rectangle(QPoint(x1, top), QPoint(left + width + 1, bottom + 1), true);
@@ -93,6 +96,54 @@ TDrawFn SheetDrawing(const TD2RGene& gene, const TLengthFormat& lengths)
 
 QString Percent(double v) { return ReportNumber(v, 2) + QStringLiteral("%"); }
 
+// The pieces of a pattern grouped by length, longest first: "1450×2 980×2".
+QString PatternPieces(const TD1Gene& gene, const TLengthFormat& lengths)
+{
+    QVector<QPair<double, int>> groups;
+    for (const TD1Pot& p : gene.PotArr) {
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == p.Length; });
+        if (it == groups.end())
+            groups.append({p.Length, 1});
+        else
+            ++it->second;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList texts;
+    for (const auto& g : groups)
+        texts << lengths.ProfileLength(g.first) + QStringLiteral("×") + QString::number(g.second);
+    return texts.join(QLatin1Char(' '));
+}
+
+// Every pattern with its bars and what is left of each bar.
+TReportTable PatternTable(const QString& code, const TD1Result& rst, double kerf, const TLengthFormat& lengths)
+{
+    TReportTable t;
+    t.Caption = QStringLiteral("%1 切割方式").arg(code);
+    t.Columns = {Col(QStringLiteral("序号"), R), Col(QStringLiteral("原料长度"), R), Col(QStringLiteral("支数"), R),
+                 Col(QStringLiteral("下料")), Col(QStringLiteral("余料"), R)};
+    for (int k = 0; k < rst.GeneArr.size(); ++k) {
+        const TD1Gene& g = rst.GeneArr[k];
+        t.AddRow({QString::number(k + 1), lengths.ProfileLength(g.rawLength), QString::number(g.UseCount),
+                  PatternPieces(g, lengths), lengths.ProfileLength(Offcut(g, kerf))});
+    }
+    return t;
+}
+
+// Pieces the plan could not cut (longer than any stock, or stock ran out).
+TReportTable UncutTable(const QString& code, const TD1EleArr& uncut, const TLengthFormat& lengths)
+{
+    TReportTable t;
+    t.Caption = QStringLiteral("%1 未下料").arg(code);
+    t.Columns = {Col(QStringLiteral("名称")), Col(QStringLiteral("长度"), R), Col(QStringLiteral("数量"), R)};
+    int count = 0;
+    for (const TD1Ele& e : uncut) {
+        t.AddRow({e.Name, lengths.ProfileLength(e.Length), QString::number(e.Count)});
+        count += e.Count;
+    }
+    t.AddRow({QStringLiteral("合计"), QString(), QString::number(count)}, true);
+    return t;
+}
+
 } // namespace
 
 bool BuildProfilePlans(const TReportSource& s, TReportDoc& doc, const TReportProgress& progress)
@@ -112,6 +163,9 @@ bool BuildProfilePlans(const TReportSource& s, TReportDoc& doc, const TReportPro
         TD1Result rst;
         if (!TD2File::OpenFileD1(raws, eles, prm, rst, plans.Value(i, QStringLiteral("cutID"))))
             continue;
+        // The stored plan holds the patterns and the required pieces; what
+        // was not cut and the reusable offcuts follow from them.
+        rst.GetNoCutEleAndBinSize(prm.BladeWidth, prm.BinSize, eles);
         const QString code = plans.Value(i, QStringLiteral("clCode"));
         doc.AddHeading(QStringLiteral("型材 %1    利用率 %2    用料 %3 支    下料 %4 段")
                            .arg(code, Percent(rst.UtiRate.toDouble()))
@@ -119,6 +173,8 @@ bool BuildProfilePlans(const TReportSource& s, TReportDoc& doc, const TReportPro
                            .arg(rst.CutCount));
         for (const TD1Gene& gene : rst.GeneArr)
             doc.AddFigures({{BarDrawing(gene, prm.BladeWidth, s.Lengths), {}}}, 26);
+        if (!rst.GeneArr.isEmpty())
+            doc.AddTable(PatternTable(code, rst, prm.BladeWidth, s.Lengths));
         TReportTable t;
         t.Caption = QStringLiteral("%1 用料").arg(code);
         t.Columns = {Col(QStringLiteral("原料")), Col(QStringLiteral("长度"), R), Col(QStringLiteral("支数"), R)};
@@ -130,6 +186,8 @@ bool BuildProfilePlans(const TReportSource& s, TReportDoc& doc, const TReportPro
         for (const TBinSize& b : rst.BinArr)
             t.AddRow({QStringLiteral("余料 ") + b.RawName, s.Lengths.ProfileLength(b.Length), QString::number(b.Count)});
         doc.AddTable(t);
+        if (!rst.NoCutEle.isEmpty())
+            doc.AddTable(UncutTable(code, rst.NoCutEle, s.Lengths));
     }
     return progress(total, total);
 }

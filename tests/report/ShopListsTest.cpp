@@ -167,3 +167,17 @@ TEST_F(ShopLists, FractionalHardwareQuantityIsListedAndCosted)
                               .toDouble();
     EXPECT_NEAR(CalFeiYong(QString::fromLatin1(kOwn)).HardwareCost - others, 1.5 * 18.0, 1e-9);
 }
+
+// The stored plan shows what was not cut and the offcut of every pattern;
+// offcuts long enough to keep are listed with their stock.
+TEST_F(ShopLists, ProfilePlanShowsUncutPiecesAndOffcuts)
+{
+    const QString text = ReportText(TReportKind::ProfilePlans);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(Has(text, "未下料"));
+    EXPECT_TRUE(Has(text, "长料\\s+7000\\.0\\s+2\\b"));
+    EXPECT_FALSE(Has(text, "短料\\s+1513") || Has(text, "中料\\s+2990")) << "cut pieces are not uncut";
+    EXPECT_TRUE(Has(text, "1513\\.25×3\\s+1450\\.25\\b"));
+    EXPECT_TRUE(Has(text, "2990\\.0×2\\s+15\\.0\\b"));
+    EXPECT_TRUE(Has(text, "余料 型材6米\\s+1450\\.25\\s+1\\b"));
+}
