@@ -168,6 +168,16 @@ TEST_F(ShopLists, FractionalHardwareQuantityIsListedAndCosted)
     EXPECT_NEAR(CalFeiYong(QString::fromLatin1(kOwn)).HardwareCost - others, 1.5 * 18.0, 1e-9);
 }
 
+// The fee subtotal of the main window's statistics has its own row, before
+// the project total: 30 yuan/m² over 1.5 m × 1.4 m.
+TEST_F(ShopLists, CostingShowsTheFeeSubtotalBeforeTheTotal)
+{
+    const QString text = ReportText(TReportKind::Costing);
+    const QRegularExpressionMatch fees = QRegularExpression("费用总计\\s+63\\.00\\b").match(text);
+    ASSERT_TRUE(fees.hasMatch()) << text.toStdString();
+    EXPECT_GT(text.indexOf("工程总价"), fees.capturedStart());
+}
+
 // The stored plan shows what was not cut and the offcut of every pattern;
 // offcuts long enough to keep are listed with their stock.
 TEST_F(ShopLists, ProfilePlanShowsUncutPiecesAndOffcuts)
