@@ -115,6 +115,8 @@ QVector<TMergedGlass> GlassByCategory(const QVector<TMergedGlass>& merged)
 
 TReportColumn Col(const QString& title, TCellAlign align) { return {title, align}; }
 
+QString QuantityText(double count) { return GeneralNumberText(count); }
+
 QString SizeText(double length, double width)
 {
     return GeneralNumberText(length) + QStringLiteral("×") + GeneralNumberText(width);
@@ -154,7 +156,7 @@ TReportTable HardwareTable(const QVector<TMergedHardware>& lines, const QString&
     t.Columns = {Col(QStringLiteral("配件")), Col(QStringLiteral("型号")), Col(QStringLiteral("数量"), R),
                  Col(QStringLiteral("单位"), TCellAlign::Centre)};
     for (const TMergedHardware& m : lines)
-        t.AddRow({m.Name, m.Type, ReportNumber(m.Count), m.Unit});
+        t.AddRow({m.Name, m.Type, QuantityText(m.Count), m.Unit});
     return t;
 }
 

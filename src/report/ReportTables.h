@@ -50,5 +50,7 @@ TReportTable GlassCutTable(const QVector<TMergedGlass>& lines, const QString& ca
 TReportTable HardwareTable(const QVector<TMergedHardware>& lines, const QString& caption);
 // "C1  1500×1400  2樘  60系列平开", "面积 4.2㎡": a window type's caption lines.
 QStringList WinCaption(const TReportWin& win);
+// A hardware quantity with every digit it holds: 0.125 stays 0.125.
+QString QuantityText(double count);
 // A window's width × height as stored.
 QString SizeText(double length, double width);

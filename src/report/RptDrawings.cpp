@@ -40,7 +40,7 @@ TReportTable MaterialList(const TWinMaterials& m, const TLengthFormat& lengths)
         t.AddRow({QStringLiteral("玻璃"), lengths.GlassSize(g.Length, g.Width), g.CateName, QString(), QString(),
                   ReportNumber(g.Count)});
     for (const TMergedHardware& h : m.Hardware)
-        t.AddRow({QStringLiteral("配件"), h.Type, h.Name, QString(), QString(), ReportNumber(h.Count) + h.Unit});
+        t.AddRow({QStringLiteral("配件"), h.Type, h.Name, QString(), QString(), QuantityText(h.Count) + h.Unit});
     return t;
 }
 

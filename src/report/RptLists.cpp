@@ -62,7 +62,7 @@ void BuildHardwareList(const TReportSource& s, TReportDoc& doc)
                  Col(QStringLiteral("单位"), C), Col(QStringLiteral("数量"), R)};
     for (int i = 0; i < merged.size(); ++i) {
         const TMergedHardware& m = merged[i];
-        t.AddRow({QString::number(i + 1), m.Name, m.Type, m.Unit, ReportNumber(m.Count)});
+        t.AddRow({QString::number(i + 1), m.Name, m.Type, m.Unit, QuantityText(m.Count)});
     }
     doc.AddTable(t);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // A second project beside the sample one: one casement window whose hardware
-// set asks for 1.5 handles per casement, cut lines of 1513.25 and 1513.3 mm,
+// set asks for 1.5 handles and 0.125 hinges per casement, cut lines of 1513.25 and 1513.3 mm,
 // a pane of 800.25 mm, a processing fee of 30 yuan/m² and a profile plan
 // with a piece longer than its stock.
 class ShopLists : public ReportFixture {
@@ -52,9 +52,13 @@ public:
 private:
     static QString Seed()
     {
-        if (!Exec("UPDATE wdx_dsgn_wujPt SET wjCount='1.5' WHERE winGjID=6 AND "
-                  "wjID=(SELECT pjID FROM wdx_scm_wujin WHERE pjName='示例平开执手')"))
-            return "the handle quantity could not be changed";
+        for (const char* item : {"示例平开执手:1.5", "示例平开合页:0.125"}) {
+            const QStringList use = QString::fromUtf8(item).split(':');
+            if (!Exec("UPDATE wdx_dsgn_wujPt SET wjCount=:count WHERE winGjID=6 AND "
+                      "wjID=(SELECT pjID FROM wdx_scm_wujin WHERE pjName=:name)",
+                      {{"count", use[1]}, {"name", use[0]}}))
+                return "the casement's hardware quantities could not be changed";
+        }
         const QString seeded = SeedSampleProject(QString::fromLatin1(kOwn), 1);
         if (!seeded.isEmpty())
             return seeded;
@@ -150,7 +154,8 @@ TEST_F(ShopLists, ProfileListFollowsThePrecisionSetting)
     ASSERT_TRUE(Exec("UPDATE wdx_dsgn_SysSet SET JQD=0"));
 }
 
-// 1.5 handles per casement: stored, listed and costed as 1.5.
+// 1.5 handles per casement: stored, listed and costed as 1.5; no digit of a
+// quantity is lost on any list.
 TEST_F(ShopLists, FractionalHardwareQuantityIsListedAndCosted)
 {
     const QString handle = Value("SELECT pjID FROM wdx_scm_wujin WHERE pjName='示例平开执手'");
@@ -159,8 +164,21 @@ TEST_F(ShopLists, FractionalHardwareQuantityIsListedAndCosted)
                   .Rows(),
               QVector<QStringList>{{"1.5"}});
 
-    const QString list = ReportText(TReportKind::HardwareList);
-    EXPECT_TRUE(Has(list, "示例平开执手.*\\s1\\.5\\s*$")) << list.toStdString();
+    const struct {
+        TReportKind kind;
+        const char* handle;
+        const char* hinge;
+    } lists[] = {
+        {TReportKind::HardwareList, "示例平开执手.*\\s1\\.5\\s*$", "示例平开合页.*\\s0\\.125\\s*$"},
+        {TReportKind::SummaryByMat2, "示例平开执手.*\\s1\\.5把", "示例平开合页.*\\s0\\.125副"},
+        {TReportKind::Window1, "示例平开执手.*\\s1\\.5把", "示例平开合页.*\\s0\\.125副"},
+    };
+    for (const auto& l : lists) {
+        const QString text = ReportText(l.kind);
+        SCOPED_TRACE(ReportKindInfo(l.kind).Name.toStdString() + "\n" + text.toStdString());
+        EXPECT_TRUE(Has(text, l.handle));
+        EXPECT_TRUE(Has(text, l.hinge));
+    }
 
     const double others = Value("SELECT SUM(p.pjCount*w.price) FROM wdx_dsgn_ProPJ p, wdx_scm_wujin w "
                                 "WHERE p.wjID=w.pjID AND p.proID=:id AND w.pjName<>'示例平开执手'")
