@@ -56,7 +56,8 @@ TDrawFn BarDrawing(const TD1Gene& gene, double kerf, const TLengthFormat& length
             c.SetBrush(kOffcut);
             c.Rectangle(QPoint(x1, top), QPoint(left + width + 1, bottom + 1), true);
             c.ResetPenAndBrush();
-            LabelIn(c, QRect(QPoint(x1, top), QPoint(left + width, bottom)), QStringLiteral("余") + lengths.ProfileLength(rest));
+            LabelIn(c, QRect(QPoint(x1, top), QPoint(left + width, bottom)),
+                    QStringLiteral("余") + lengths.ProfileLength(rest));
         }
     };
 }
