@@ -1,5 +1,6 @@
 #include "calc/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString FixedPointText(double value, int decimals)
@@ -27,4 +28,15 @@ double TextNumber(const QString& text)
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     return ok ? v : 0;
+}
+
+QString ShopLengthText(double value, int precision)
+{
+    const int wanted = precision == 0 ? 1 : 0;
+    const QString stored = GeneralNumberText(value);
+    if (stored.contains(QLatin1Char('e')))
+        return FixedPointText(value, wanted);
+    const qsizetype point = stored.indexOf(QLatin1Char('.'));
+    const int held = point < 0 ? 0 : int(stored.size() - point - 1);
+    return FixedPointText(value, std::max(wanted, held));
 }

@@ -92,10 +92,12 @@ private:
         const TResultSet rs = SysData().OpenQuery(
             QStringLiteral("SELECT wjID,wjCount FROM wdx_dsgn_wujPt WHERE fjID=:fj AND winGJID=:component ORDER BY ptID"),
             {{QStringLiteral("fj"), pjID}, {QStringLiteral("component"), component}});
+        // A set may ask for part of an item per component (1.5 m of seal):
+        // the quantity is carried as the number it is.
         for (int r = 0; r < rs.RecordCount(); ++r) {
-            const qint64 each = rs.Value(r, QStringLiteral("wjCount")).toLongLong();
+            const double each = TextNumber(rs.Value(r, QStringLiteral("wjCount")));
             Add(&kInsertHardware, {"wjID", "pjCount"},
-                {rs.Value(r, QStringLiteral("wjID")), QString::number(m_count * each)});
+                {rs.Value(r, QStringLiteral("wjID")), GeneralNumberText(double(m_count) * each)});
         }
     }
 

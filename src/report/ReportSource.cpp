@@ -1,5 +1,6 @@
 #include "report/ReportSource.h"
 
+#include "calc/NumberText.h"
 #include "data/BLL.h"
 #include "data/UnitData.h"
 
@@ -11,6 +12,15 @@ double Num(const TResultSet& rs, int r, const char* name) { return rs.Value(r, Q
 QString Txt(const TResultSet& rs, int r, const char* name) { return rs.Value(r, QString::fromLatin1(name)); }
 
 } // namespace
+
+QString TLengthFormat::ProfileLength(double length) const { return ShopLengthText(length, Profile); }
+
+QString TLengthFormat::GlassLength(double length) const { return ShopLengthText(length, Glass); }
+
+QString TLengthFormat::GlassSize(double length, double width) const
+{
+    return GlassLength(length) + QStringLiteral("×") + GlassLength(width);
+}
 
 const TReportWin* TReportSource::Win(const QString& winID) const
 {
@@ -42,6 +52,7 @@ bool LoadReportSource(const QString& proID, TReportSource& s)
     const TSysSet set = GetSysSet();
     s.proID = proID;
     s.blColor = set.blYs;
+    s.Lengths = {set.JQD, set.BLJQD};
     s.Header.Company = set.cmpName;
     s.Header.Contact = set.phone;
     s.Header.ProCode = Txt(pro, 0, "proCode");

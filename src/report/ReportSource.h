@@ -53,11 +53,22 @@ struct THardwareLine {
     double Price = 0;
 };
 
+// Lengths as the shop lists print them: profile lengths with the precision
+// setting JQD, glass sizes with BLJQD, never fewer decimals than stored.
+struct TLengthFormat {
+    int Profile = 0;
+    int Glass = 1;
+    QString ProfileLength(double length) const;
+    QString GlassLength(double length) const;
+    QString GlassSize(double length, double width) const; // "1100×800"
+};
+
 // Everything the reports of a project read, in stored order.
 struct TReportSource {
     QString proID;
     TReportHeader Header; // without a title
     int blColor = 0;
+    TLengthFormat Lengths;
     QVector<TReportWin> Wins;
     QVector<TProfileLine> Profiles;
     QVector<TGlassLine> Glass;

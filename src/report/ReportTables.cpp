@@ -1,5 +1,7 @@
 #include "report/ReportTables.h"
 
+#include "calc/NumberText.h"
+
 #include <QMap>
 #include <algorithm>
 #include <tuple>
@@ -113,12 +115,14 @@ QVector<TMergedGlass> GlassByCategory(const QVector<TMergedGlass>& merged)
 
 TReportColumn Col(const QString& title, TCellAlign align) { return {title, align}; }
 
+QString QuantityText(double count) { return GeneralNumberText(count); }
+
 QString SizeText(double length, double width)
 {
-    return ReportNumber(length, 1) + QStringLiteral("×") + ReportNumber(width, 1);
+    return GeneralNumberText(length) + QStringLiteral("×") + GeneralNumberText(width);
 }
 
-TReportTable ProfileCutTable(const QVector<TMergedProfile>& lines, const QString& caption)
+TReportTable ProfileCutTable(const QVector<TMergedProfile>& lines, const QString& caption, const TLengthFormat& lengths)
 {
     TReportTable t;
     t.Caption = caption;
@@ -127,12 +131,12 @@ TReportTable ProfileCutTable(const QVector<TMergedProfile>& lines, const QString
     t.Columns = {Col(QStringLiteral("代号")), Col(QStringLiteral("名称")), Col(QStringLiteral("长度"), R),
                  Col(QStringLiteral("角度"), C), Col(QStringLiteral("数量"), R)};
     for (const TMergedProfile& m : lines)
-        t.AddRow({m.Code, m.Name, ReportNumber(m.Length, 1), m.Angle1 + QStringLiteral("/") + m.Angle2,
+        t.AddRow({m.Code, m.Name, lengths.ProfileLength(m.Length), m.Angle1 + QStringLiteral("/") + m.Angle2,
                   ReportNumber(m.Count)});
     return t;
 }
 
-TReportTable GlassCutTable(const QVector<TMergedGlass>& lines, const QString& caption)
+TReportTable GlassCutTable(const QVector<TMergedGlass>& lines, const QString& caption, const TLengthFormat& lengths)
 {
     TReportTable t;
     t.Caption = caption;
@@ -140,7 +144,7 @@ TReportTable GlassCutTable(const QVector<TMergedGlass>& lines, const QString& ca
     t.Columns = {Col(QStringLiteral("玻璃")), Col(QStringLiteral("宽×高"), R), Col(QStringLiteral("数量"), R),
                  Col(QStringLiteral("面积㎡"), R)};
     for (const TMergedGlass& m : lines)
-        t.AddRow({m.CateName, SizeText(m.Length, m.Width), ReportNumber(m.Count), ReportNumber(m.Area, 3)});
+        t.AddRow({m.CateName, lengths.GlassSize(m.Length, m.Width), ReportNumber(m.Count), ReportNumber(m.Area, 3)});
     return t;
 }
 
@@ -152,7 +156,7 @@ TReportTable HardwareTable(const QVector<TMergedHardware>& lines, const QString&
     t.Columns = {Col(QStringLiteral("配件")), Col(QStringLiteral("型号")), Col(QStringLiteral("数量"), R),
                  Col(QStringLiteral("单位"), TCellAlign::Centre)};
     for (const TMergedHardware& m : lines)
-        t.AddRow({m.Name, m.Type, ReportNumber(m.Count), m.Unit});
+        t.AddRow({m.Name, m.Type, QuantityText(m.Count), m.Unit});
     return t;
 }
 

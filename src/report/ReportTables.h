@@ -45,9 +45,12 @@ QVector<TMergedGlass> GlassByCategory(const QVector<TMergedGlass>& merged);
 
 // Tables the reports share.
 TReportColumn Col(const QString& title, TCellAlign align = TCellAlign::Left);
-TReportTable ProfileCutTable(const QVector<TMergedProfile>& lines, const QString& caption);
-TReportTable GlassCutTable(const QVector<TMergedGlass>& lines, const QString& caption);
+TReportTable ProfileCutTable(const QVector<TMergedProfile>& lines, const QString& caption, const TLengthFormat& lengths);
+TReportTable GlassCutTable(const QVector<TMergedGlass>& lines, const QString& caption, const TLengthFormat& lengths);
 TReportTable HardwareTable(const QVector<TMergedHardware>& lines, const QString& caption);
 // "C1  1500×1400  2樘  60系列平开", "面积 4.2㎡": a window type's caption lines.
 QStringList WinCaption(const TReportWin& win);
+// A hardware quantity with every digit it holds: 0.125 stays 0.125.
+QString QuantityText(double count);
+// A window's width × height as stored.
 QString SizeText(double length, double width);

@@ -50,6 +50,8 @@ void BuildCosting(const TReportSource& s, TReportDoc& doc)
     fees.AddRow({QStringLiteral("五金配件"), Money(c.HardwareCost)});
     for (int k = 0; k < c.Fees.size() && k < FeeLabels().size(); ++k)
         fees.AddRow({FeeLabels()[k], Money(c.Fees[k])});
+    // The same subtotal as the main window's statistics.
+    fees.AddRow({QStringLiteral("费用总计"), Money(c.FeeTotal())}, true);
     fees.AddRow({QStringLiteral("工程总价"), Money(c.ProfileCost + sums[5] + c.HardwareCost + c.FeeTotal())}, true);
     doc.AddTable(fees);
 }

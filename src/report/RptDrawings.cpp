@@ -27,20 +27,20 @@ TWinMaterials MaterialsOf(const TReportSource& s, const TReportWin& win)
 }
 
 // Every material in one list: category, code or size, name, length, count.
-TReportTable MaterialList(const TWinMaterials& m)
+TReportTable MaterialList(const TWinMaterials& m, const TLengthFormat& lengths)
 {
     TReportTable t;
     t.Columns = {Col(QStringLiteral("类别")), Col(QStringLiteral("代号/规格")), Col(QStringLiteral("名称")),
                  Col(QStringLiteral("长度"), TCellAlign::Right), Col(QStringLiteral("角度"), TCellAlign::Centre),
                  Col(QStringLiteral("数量"), TCellAlign::Right)};
     for (const TMergedProfile& p : m.Profiles)
-        t.AddRow({QStringLiteral("型材"), p.Code, p.Name, ReportNumber(p.Length, 1), p.Angle1 + "/" + p.Angle2,
+        t.AddRow({QStringLiteral("型材"), p.Code, p.Name, lengths.ProfileLength(p.Length), p.Angle1 + "/" + p.Angle2,
                   ReportNumber(p.Count)});
     for (const TMergedGlass& g : m.Glass)
-        t.AddRow({QStringLiteral("玻璃"), SizeText(g.Length, g.Width), g.CateName, QString(), QString(),
+        t.AddRow({QStringLiteral("玻璃"), lengths.GlassSize(g.Length, g.Width), g.CateName, QString(), QString(),
                   ReportNumber(g.Count)});
     for (const TMergedHardware& h : m.Hardware)
-        t.AddRow({QStringLiteral("配件"), h.Type, h.Name, QString(), QString(), ReportNumber(h.Count) + h.Unit});
+        t.AddRow({QStringLiteral("配件"), h.Type, h.Name, QString(), QString(), QuantityText(h.Count) + h.Unit});
     return t;
 }
 
@@ -95,8 +95,8 @@ bool BuildProduction(const TReportSource& s, bool beside, TReportDoc& doc, const
         const TWinMaterials m = MaterialsOf(s, win);
         doc.AddHeading(QStringLiteral("%1    %2    %3樘").arg(win.winCode, SizeText(win.Width, win.Height),
                                                               ReportNumber(win.Count)));
-        const TReportTable profiles = ProfileCutTable(m.Profiles, QStringLiteral("型材下料"));
-        const TReportTable glass = GlassCutTable(m.Glass, QStringLiteral("玻璃"));
+        const TReportTable profiles = ProfileCutTable(m.Profiles, QStringLiteral("型材下料"), s.Lengths);
+        const TReportTable glass = GlassCutTable(m.Glass, QStringLiteral("玻璃"), s.Lengths);
         if (beside) {
             doc.AddSide(WindowFigure(win, key, s.blColor), profiles, 260, 0.42);
         } else {
@@ -112,7 +112,7 @@ void BuildWindowSheet(const TReportSource& s, const TReportWin& win, bool twoCol
 {
     doc.Header.Title += QStringLiteral(" - ") + win.winCode;
     doc.AddFigures({WindowFigure(win, ReportDesignKey(), s.blColor)}, 380);
-    TReportTable list = MaterialList(MaterialsOf(s, win));
+    TReportTable list = MaterialList(MaterialsOf(s, win), s.Lengths);
     list.Caption = QStringLiteral("材料明细");
     if (win.BeiZhu.size())
         doc.AddHeading(QStringLiteral("备注：") + win.BeiZhu);

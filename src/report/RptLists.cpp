@@ -15,7 +15,7 @@ void BuildProfileList(const TReportSource& s, TReportDoc& doc)
                  Col(QStringLiteral("窗号"))};
     for (int i = 0; i < merged.size(); ++i) {
         const TMergedProfile& m = merged[i];
-        t.AddRow({QString::number(i + 1), m.Code, m.Name, ReportNumber(m.Length, 1), m.Angle1 + "/" + m.Angle2,
+        t.AddRow({QString::number(i + 1), m.Code, m.Name, s.Lengths.ProfileLength(m.Length), m.Angle1 + "/" + m.Angle2,
                   ReportNumber(m.Count), m.WinCodes.join(QStringLiteral(","))});
     }
     // Per code: pieces and total length.
@@ -44,7 +44,7 @@ void BuildGlassList(const TReportSource& s, TReportDoc& doc)
     double area = 0;
     for (int i = 0; i < merged.size(); ++i) {
         const TMergedGlass& m = merged[i];
-        t.AddRow({QString::number(i + 1), m.CateName, ReportNumber(m.Length, 1), ReportNumber(m.Width, 1),
+        t.AddRow({QString::number(i + 1), m.CateName, s.Lengths.GlassLength(m.Length), s.Lengths.GlassLength(m.Width),
                   ReportNumber(m.Count), ReportNumber(m.Area, 3), m.WinCodes.join(QStringLiteral(","))});
         count += m.Count;
         area += m.Area;
@@ -62,7 +62,7 @@ void BuildHardwareList(const TReportSource& s, TReportDoc& doc)
                  Col(QStringLiteral("单位"), C), Col(QStringLiteral("数量"), R)};
     for (int i = 0; i < merged.size(); ++i) {
         const TMergedHardware& m = merged[i];
-        t.AddRow({QString::number(i + 1), m.Name, m.Type, m.Unit, ReportNumber(m.Count)});
+        t.AddRow({QString::number(i + 1), m.Name, m.Type, m.Unit, QuantityText(m.Count)});
     }
     doc.AddTable(t);
 }

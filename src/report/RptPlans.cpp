@@ -22,11 +22,14 @@ void LabelIn(TCanvas& c, const QRect& r, const QString& text)
         c.TextOut(QPoint(r.center().x() - w / 2, r.center().y() - 6), text);
 }
 
+// What is left of a bar cut with the pattern: no kerf follows the last piece.
+double Offcut(const TD1Gene& gene, double kerf) { return std::max(0.0, gene.rawLength + kerf - gene.UseLength); }
+
 // One pattern: the stock bar to scale with its pieces and the offcut.
-TDrawFn BarDrawing(const TD1Gene& gene, double kerf)
+TDrawFn BarDrawing(const TD1Gene& gene, double kerf, const TLengthFormat& lengths)
 {
-    return [gene, kerf](TCanvas& c, QRect box) {
-        const QString count = QStringLiteral("%1 × %2").arg(ReportNumber(gene.rawLength, 1)).arg(gene.UseCount);
+    return [gene, kerf, lengths](TCanvas& c, QRect box) {
+        const QString count = QStringLiteral("%1 × %2").arg(lengths.ProfileLength(gene.rawLength)).arg(gene.UseCount);
         c.TextOut(QPoint(box.left(), box.top() + 6), count);
         const int left = box.left() + 96;
         const int width = box.right() - left;
@@ -43,25 +46,26 @@ TDrawFn BarDrawing(const TD1Gene& gene, double kerf)
             c.SetBrush(kPiece);
             c.Rectangle(QPoint(x1, top), QPoint(x2 + 1, bottom + 1), true);
             c.ResetPenAndBrush();
-            LabelIn(c, QRect(QPoint(x1, top), QPoint(x2, bottom)), ReportNumber(p.Length, 1));
+            LabelIn(c, QRect(QPoint(x1, top), QPoint(x2, bottom)), lengths.ProfileLength(p.Length));
             at += p.Length + kerf;
         }
-        const double rest = gene.rawLength - std::min(gene.rawLength, at);
+        const double rest = Offcut(gene, kerf);
         if (rest > 0) {
-            const int x1 = left + int(std::min(gene.rawLength, at) * scale);
+            const int x1 = left + int((gene.rawLength - rest) * scale);
             c.SetPen(Qt::black);
             c.SetBrush(kOffcut);
             c.Rectangle(QPoint(x1, top), QPoint(left + width + 1, bottom + 1), true);
             c.ResetPenAndBrush();
-            LabelIn(c, QRect(QPoint(x1, top), QPoint(left + width, bottom)), QStringLiteral("余") + ReportNumber(rest, 1));
+            LabelIn(c, QRect(QPoint(x1, top), QPoint(left + width, bottom)),
+                    QStringLiteral("余") + lengths.ProfileLength(rest));
         }
     };
 }
 
 // One sheet layout to scale with its panes labelled by size and name.
-TDrawFn SheetDrawing(const TD2RGene& gene)
+TDrawFn SheetDrawing(const TD2RGene& gene, const TLengthFormat& lengths)
 {
-    return [gene](TCanvas& c, QRect box) {
+    return [gene, lengths](TCanvas& c, QRect box) {
         if (!(gene.RawLength > 0) || !(gene.RawWidth > 0))
             return;
         const double scale = std::min((box.width() - 2) / gene.RawLength, (box.height() - 2) / gene.RawWidth);
@@ -79,7 +83,7 @@ TDrawFn SheetDrawing(const TD2RGene& gene)
             c.Rectangle(a, b + QPoint(1, 1), true);
             c.ResetPenAndBrush();
             const QRect r(a, b);
-            const QString size = SizeText(e.Length, e.Width);
+            const QString size = lengths.GlassSize(e.Length, e.Width);
             if (r.height() >= 30 && !e.Name.isEmpty()) {
                 LabelIn(c, r.translated(0, -7), size);
                 LabelIn(c, r.translated(0, 7), e.Name);
@@ -92,6 +96,54 @@ TDrawFn SheetDrawing(const TD2RGene& gene)
 }
 
 QString Percent(double v) { return ReportNumber(v, 2) + QStringLiteral("%"); }
+
+// The pieces of a pattern grouped by length, longest first: "1450×2 980×2".
+QString PatternPieces(const TD1Gene& gene, const TLengthFormat& lengths)
+{
+    QVector<QPair<double, int>> groups;
+    for (const TD1Pot& p : gene.PotArr) {
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == p.Length; });
+        if (it == groups.end())
+            groups.append({p.Length, 1});
+        else
+            ++it->second;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList texts;
+    for (const auto& g : groups)
+        texts << lengths.ProfileLength(g.first) + QStringLiteral("×") + QString::number(g.second);
+    return texts.join(QLatin1Char(' '));
+}
+
+// Every pattern with its bars and what is left of each bar.
+TReportTable PatternTable(const QString& code, const TD1Result& rst, double kerf, const TLengthFormat& lengths)
+{
+    TReportTable t;
+    t.Caption = QStringLiteral("%1 切割方式").arg(code);
+    t.Columns = {Col(QStringLiteral("序号"), R), Col(QStringLiteral("原料长度"), R), Col(QStringLiteral("支数"), R),
+                 Col(QStringLiteral("下料")), Col(QStringLiteral("余料"), R)};
+    for (int k = 0; k < rst.GeneArr.size(); ++k) {
+        const TD1Gene& g = rst.GeneArr[k];
+        t.AddRow({QString::number(k + 1), lengths.ProfileLength(g.rawLength), QString::number(g.UseCount),
+                  PatternPieces(g, lengths), lengths.ProfileLength(Offcut(g, kerf))});
+    }
+    return t;
+}
+
+// Pieces the plan could not cut (longer than any stock, or stock ran out).
+TReportTable UncutTable(const QString& code, const TD1EleArr& uncut, const TLengthFormat& lengths)
+{
+    TReportTable t;
+    t.Caption = QStringLiteral("%1 未下料").arg(code);
+    t.Columns = {Col(QStringLiteral("名称")), Col(QStringLiteral("长度"), R), Col(QStringLiteral("数量"), R)};
+    int count = 0;
+    for (const TD1Ele& e : uncut) {
+        t.AddRow({e.Name, lengths.ProfileLength(e.Length), QString::number(e.Count)});
+        count += e.Count;
+    }
+    t.AddRow({QStringLiteral("合计"), QString(), QString::number(count)}, true);
+    return t;
+}
 
 } // namespace
 
@@ -112,24 +164,31 @@ bool BuildProfilePlans(const TReportSource& s, TReportDoc& doc, const TReportPro
         TD1Result rst;
         if (!TD2File::OpenFileD1(raws, eles, prm, rst, plans.Value(i, QStringLiteral("cutID"))))
             continue;
+        // The stored plan holds the patterns and the required pieces; what
+        // was not cut and the reusable offcuts follow from them.
+        rst.GetNoCutEleAndBinSize(prm.BladeWidth, prm.BinSize, eles);
         const QString code = plans.Value(i, QStringLiteral("clCode"));
         doc.AddHeading(QStringLiteral("型材 %1    利用率 %2    用料 %3 支    下料 %4 段")
                            .arg(code, Percent(rst.UtiRate.toDouble()))
                            .arg(rst.rawUseCount)
                            .arg(rst.CutCount));
         for (const TD1Gene& gene : rst.GeneArr)
-            doc.AddFigures({{BarDrawing(gene, prm.BladeWidth), {}}}, 26);
+            doc.AddFigures({{BarDrawing(gene, prm.BladeWidth, s.Lengths), {}}}, 26);
+        if (!rst.GeneArr.isEmpty())
+            doc.AddTable(PatternTable(code, rst, prm.BladeWidth, s.Lengths));
         TReportTable t;
         t.Caption = QStringLiteral("%1 用料").arg(code);
         t.Columns = {Col(QStringLiteral("原料")), Col(QStringLiteral("长度"), R), Col(QStringLiteral("支数"), R)};
         for (const TD1RawUse& u : rst.RawUseList)
-            t.AddRow({u.Name, ReportNumber(u.Length, 1), QString::number(u.UseCount)});
+            t.AddRow({u.Name, s.Lengths.ProfileLength(u.Length), QString::number(u.UseCount)});
         t.AddRow({QStringLiteral("合计  用料 %1m  下料 %2m").arg(ReportNumber(rst.rawUseLength / 1000.0, 2),
                                                              ReportNumber(rst.CutLength / 1000.0, 2)),
                   QString(), QString::number(rst.rawUseCount)}, true);
         for (const TBinSize& b : rst.BinArr)
-            t.AddRow({QStringLiteral("余料 ") + b.RawName, ReportNumber(b.Length, 1), QString::number(b.Count)});
+            t.AddRow({QStringLiteral("余料 ") + b.RawName, s.Lengths.ProfileLength(b.Length), QString::number(b.Count)});
         doc.AddTable(t);
+        if (!rst.NoCutEle.isEmpty())
+            doc.AddTable(UncutTable(code, rst.NoCutEle, s.Lengths));
     }
     return progress(total, total);
 }
@@ -162,8 +221,8 @@ bool BuildGlassPlans(const TReportSource& s, TReportDoc& doc, const TReportProgr
         QVector<TReportFigure> row;
         for (const TD2RGene& g : schame) {
             const double area = g.RawLength * g.RawWidth;
-            row.append({SheetDrawing(g),
-                        {QStringLiteral("原片 %1 × %2 张").arg(SizeText(g.RawLength, g.RawWidth)).arg(g.RawCount),
+            row.append({SheetDrawing(g, s.Lengths),
+                        {QStringLiteral("原片 %1 × %2 张").arg(s.Lengths.GlassSize(g.RawLength, g.RawWidth)).arg(g.RawCount),
                          QStringLiteral("利用率 %1").arg(Percent(area > 0 ? g.EleArea / area * 100 : 0))}});
             if (row.size() == 2) {
                 doc.AddFigures(row, width * 2 / 3);

@@ -49,7 +49,7 @@ TReportTable MixedTable(const TTotals& t, const QString& caption)
         table.AddRow({QStringLiteral("玻璃"), QString(), g.CateName, ReportNumber(g.Count) + QStringLiteral("块"),
                       ReportNumber(g.Area, 3), QString(), Money(g.Amount)});
     for (const TMergedHardware& h : t.Hardware)
-        table.AddRow({QStringLiteral("配件"), h.Type, h.Name, ReportNumber(h.Count) + h.Unit, QString(), QString(),
+        table.AddRow({QStringLiteral("配件"), h.Type, h.Name, QuantityText(h.Count) + h.Unit, QString(), QString(),
                       Money(h.Amount)});
     table.AddRow({QStringLiteral("合计"), QString(), QString(), QString(), QString(), ReportNumber(weight, 2),
                   Money(t.Amount())}, true);
@@ -113,7 +113,7 @@ void BuildSummaryByMaterial(const TReportSource& s, bool oneTable, TReportDoc& d
                         Col(QStringLiteral("单位"), TCellAlign::Centre), Col(QStringLiteral("单价(元)"), R), Col(QStringLiteral("金额(元)"), R)};
     amount = 0;
     for (const TMergedHardware& h : t.Hardware) {
-        hardware.AddRow({h.Name, h.Type, ReportNumber(h.Count), h.Unit, Money(h.Price), Money(h.Amount)});
+        hardware.AddRow({h.Name, h.Type, QuantityText(h.Count), h.Unit, Money(h.Price), Money(h.Amount)});
         amount += h.Amount;
     }
     hardware.AddRow({QStringLiteral("合计"), QString(), QString(), QString(), QString(), Money(amount)}, true);

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ReportFixture.h"
 #include "report/ReportKinds.h"
 #include "support/CliRun.h"
@@ -8,15 +9,6 @@
 using namespace clitest;
 
 namespace {
-
-QString PdfText(const QString& path)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class ReportCli : public ReportFixture {
 public:

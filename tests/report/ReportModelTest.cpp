@@ -124,8 +124,9 @@ TEST_F(ReportModel, CostingTotalsAgreeWithTheProjectCosting)
     for (const char* column : {"型材重量kg", "型材金额", "玻璃金额", "五金金额", "材料合计"})
         EXPECT_NEAR(Sum(wins, column), Sum(wins, column, true), 0.05) << column;
     const TReportTable& fees = *tables[1];
-    EXPECT_EQ(fees.Rows.size(), 3 + FeeLabels().size() + 1);
-    EXPECT_NEAR(Sum(fees, "金额(元)", true), Sum(fees, "金额(元)"), 0.05);
+    EXPECT_EQ(fees.Rows.size(), 3 + FeeLabels().size() + 2);
+    // The fee subtotal, then the project total of every plain row.
+    EXPECT_NEAR(fees.Rows.last()[Column(fees, "金额(元)")].toDouble(), Sum(fees, "金额(元)"), 0.05);
 }
 
 TEST_F(ReportModel, MaterialSummariesAgreeInBothFormatsAndPerWindow)
