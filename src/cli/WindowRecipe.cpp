@@ -18,6 +18,9 @@ TXC Profile(const TRecipeValue& v)
     return TXC{width, v.Text("id")};
 }
 
+// How the component dialogs store a side without a screen profile.
+const TXC kNoScreenProfile{0, QStringLiteral("-1")};
+
 // How a profile takes room in the region it goes into: once across it (a
 // mullion, a blade) or on both sides of it (a frame, a bead).
 enum class TAcross { Once, BothSides };
@@ -90,6 +93,15 @@ TXCS FrameProfiles(const TRecipeValue& r, const TRegion& outline)
     return profiles;
 }
 
+// A side the dialogs leave without a screen profile, or a profile that fits.
+TXC ScreenProfile(const TRecipeValue& v, double room)
+{
+    v.AllowKeys({"id", "width"});
+    if (v.Text("id") == kNoScreenProfile.ID && v.Number("width") == kNoScreenProfile.Width)
+        return kNoScreenProfile;
+    return FittingProfile(v, room, TAcross::BothSides);
+}
+
 class TWindowBuilder {
 public:
     explicit TWindowBuilder(TWindoor& win) : m_win(win) {}
@@ -148,9 +160,11 @@ private:
         if (!type)
             op.At("type").Fail(QStringLiteral("unknown sash kind \"%1\"").arg(op.Text("type")));
         const double room = Room(m_win.f_Regions[region]);
-        TShSh screen;
+        TShSh screen{kNoScreenProfile, kNoScreenProfile, kNoScreenProfile, kNoScreenProfile};
         if (op.Has("screen")) {
-            const TXCS four = Profiles(op.Items("screen"), room, TAcross::BothSides);
+            TXCS four;
+            for (const TRecipeValue& side : op.Items("screen"))
+                four.append(ScreenProfile(side, room));
             if (four.size() != 4)
                 op.At("screen").Fail(QStringLiteral("expected four profiles (top, bottom, left, right)"));
             screen = TShSh{four[0], four[1], four[2], four[3]};

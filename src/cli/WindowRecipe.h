@@ -6,7 +6,9 @@
 // Builds a window type from a JSON recipe with the model's own operations,
 // in the order the design editors would call them, and refuses what the
 // editors refuse. Millimetres throughout; every profile is
-// {"id": "…", "width": W}.
+// {"id": "…", "width": W}. A sash's "screen" lists four profiles, a side
+// without one as {"id": "-1", "width": 0} as the component dialogs store
+// it; without "screen" no side has one.
 //
 // A single window (wrapped into a composite of one):
 //   {"width", "height", "series", "template",

@@ -1,0 +1,73 @@
+#include "storage/WinOpen.h"
+#include "storage/WinSave.h"
+
+#include "support/CliRun.h"
+
+#include <gtest/gtest.h>
+
+using namespace clitest;
+
+namespace {
+
+QByteArray Profiles(const char* id, double width, int n)
+{
+    QByteArrayList items;
+    for (int i = 0; i < n; ++i)
+        items << QStringLiteral(R"({"id": "%1", "width": %2})").arg(QLatin1String(id)).arg(width).toUtf8();
+    return '[' + items.join(", ") + ']';
+}
+
+// A 1200 × 1500 window with a 60 mm frame and one sash op in its region.
+QByteArray WindowWithSash(const QByteArray& sashFields)
+{
+    return R"({"width": 1200, "height": 1500, "frame": [{"id": "wk", "width": 60}],
+               "ops": [{"op": "sash", "region": 0, )"
+           + sashFields + "}]}";
+}
+
+TWindoor Built(const QByteArray& recipe)
+{
+    const CliRun run = RunCli({"build-window"}, recipe);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    if (run.exitCode != 0)
+        return {};
+    return *LoadWinsXml(QString::fromUtf8(run.out)).f_wins.front();
+}
+
+const TXC kNoScreen{0, QStringLiteral("-1")};
+const TXC kScreen{15, QStringLiteral("sc")};
+
+using BuildWindowRecipe = CliTest;
+
+} // namespace
+
+// The component dialogs store a side without a screen profile as id "-1",
+// width 0; a recipe takes that form and writes it when it names no screen.
+TEST_F(BuildWindowRecipe, ScreenSidesTakeTheDialogsEmptyProfile)
+{
+    const QByteArray sashes = R"("type": "TL2", "clK": )" + Profiles("sk", 50, 8) + R"(, "clYt": )"
+                              + Profiles("yt", 20, 8);
+    const struct {
+        const char* what;
+        QByteArray screen;
+        TShSh expected;
+    } cases[] = {
+        {"no screen", "", {kNoScreen, kNoScreen, kNoScreen, kNoScreen}},
+        {"top and bottom only",
+         R"(, "screen": [{"id": "sc", "width": 15}, {"id": "sc", "width": 15}, {"id": "-1", "width": 0},
+                         {"id": "-1", "width": 0}])",
+         {kScreen, kScreen, kNoScreen, kNoScreen}},
+        {"all four", ", \"screen\": " + Profiles("sc", 15, 4), {kScreen, kScreen, kScreen, kScreen}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TWindoor win = Built(WindowWithSash(sashes + c.screen));
+        ASSERT_EQ(win.SS.size(), 1);
+        EXPECT_TRUE(win.SS[0].ShaShan == c.expected);
+    }
+
+    // A real screen profile still needs a width.
+    const CliRun run = RunCli({"build-window"}, WindowWithSash(sashes + R"(, "screen": )" + Profiles("sc", 0, 4)));
+    ExpectOneLineFailure(run);
+    EXPECT_TRUE(run.err.contains("ops[0].screen[0].width")) << run.err.toStdString();
+}
