@@ -102,6 +102,13 @@ TXC ScreenProfile(const TRecipeValue& v, double room)
     return FittingProfile(v, room, TAcross::BothSides);
 }
 
+// The arrangements that place a sash or a sash mullion at the share AvgDv;
+// the dialogs of the others hand over 0 (1 for fixed glazing).
+bool UsesRatio(TShanType type)
+{
+    return type == PK2 || type == TL2 || type == PKLT || type == PKRT || type == PK2T;
+}
+
 class TWindowBuilder {
 public:
     explicit TWindowBuilder(TWindoor& win) : m_win(win) {}
@@ -175,8 +182,11 @@ private:
             glass.append(TFaBoli{g.Text("id"), g.Text("bh", {}), g.Text("cateID", {}), {}});
         }
         const double avgDv = op.Number("avgDv", 0.5);
-        if (!(avgDv > 0 && avgDv < 1))
-            op.At("avgDv").Fail(QStringLiteral("expected a share between 0 and 1, found %1").arg(avgDv));
+        if (UsesRatio(*type) ? !(avgDv > 0 && avgDv < 1) : !(avgDv >= 0 && avgDv <= 1))
+            op.At("avgDv").Fail(QStringLiteral("expected a share %1 0 and 1 for %2, found %3")
+                                    .arg(UsesRatio(*type) ? QStringLiteral("between") : QStringLiteral("from"),
+                                         op.Text("type"))
+                                    .arg(avgDv));
         const bool added = m_win.AddShan({*type, avgDv}, Profiles(op.Items("clK"), room, TAcross::BothSides),
                                          Profiles(op.Items("clT"), room, TAcross::Once),
                                          Profiles(op.Items("clYt"), room, TAcross::BothSides),

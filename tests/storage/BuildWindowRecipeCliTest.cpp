@@ -71,3 +71,46 @@ TEST_F(BuildWindowRecipe, ScreenSidesTakeTheDialogsEmptyProfile)
     ExpectOneLineFailure(run);
     EXPECT_TRUE(run.err.contains("ops[0].screen[0].width")) << run.err.toStdString();
 }
+
+// The dialogs hand over 0 (1 for fixed glazing) where the arrangement does
+// not use the share; only the arrangements that split at it need 0 < share < 1.
+TEST_F(BuildWindowRecipe, SashShareIsCheckedWhereTheArrangementUsesIt)
+{
+    const QByteArray four = R"(, "clK": )" + Profiles("sk", 50, 4) + R"(, "clYt": )" + Profiles("yt", 20, 4);
+    const QByteArray eight = R"(, "clK": )" + Profiles("sk", 50, 8) + R"(, "clYt": )" + Profiles("yt", 20, 8);
+    const QByteArray mullion = R"(, "clT": [{"id": "st", "width": 60}])";
+    const struct {
+        const char* type;
+        double avgDv;
+        QByteArray profiles;
+        bool accepted;
+    } cases[] = {
+        {"GD", 1, R"(, "clYt": )" + Profiles("yt", 20, 4), true},
+        {"LPK", 0, four, true},
+        {"TBTL", 0, eight, true},
+        {"TL4", 0, eight, true},
+        {"TL3", 1, eight, true},
+        {"TL2", 0, eight, false},
+        {"TL2", 1, eight, false},
+        {"PK2", 0, four, false},
+        {"PKLT", 0, four + mullion, false},
+        {"PK2T", 1, four + mullion, false},
+        {"TL2", 0.3, eight, true},
+        {"PKRT", 0.6, four + mullion, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.avgDv));
+        const QByteArray recipe =
+            WindowWithSash(QStringLiteral(R"("type": "%1", "avgDv": %2)").arg(QLatin1String(c.type)).arg(c.avgDv).toUtf8()
+                           + c.profiles);
+        const CliRun run = RunCli({"build-window"}, recipe);
+        if (c.accepted) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            if (run.exitCode == 0)
+                EXPECT_EQ(LoadWinsXml(QString::fromUtf8(run.out)).f_wins.front()->SS[0].ShuX.AvgDv, c.avgDv);
+        } else {
+            ExpectOneLineFailure(run);
+            EXPECT_TRUE(run.err.contains("ops[0].avgDv")) << run.err.toStdString();
+        }
+    }
+}
