@@ -25,10 +25,35 @@ const TXC kNoScreenProfile{0, QStringLiteral("-1")};
 // mullion, a blade) or on both sides of it (a frame, a bead).
 enum class TAcross { Once, BothSides };
 
-// The smaller side of `region`'s bounding box.
+// The bounding box of `region` with the bulges of its arcs: the corners of
+// an eye-shaped or round outline, or of the cap above a transom at the
+// spring line, all lie on one line. An arc is the part of its circle on the
+// positive side of its chord.
+TBoundsF Extent(const TRegion& region)
+{
+    TBoundsF box = GetRegionBounds(region);
+    for (const TLine& line : region) {
+        if (!IsArc(line) || line.Arc.O == NoPoint || !(line.Arc.R > 0))
+            continue;
+        const TPointF O = line.Arc.O;
+        const double R = line.Arc.R;
+        for (const TPointF q : {TPointF{O.X - R, O.Y}, TPointF{O.X + R, O.Y}, TPointF{O.X, O.Y - R},
+                                TPointF{O.X, O.Y + R}}) {
+            if (GetSide(q, line.P1, line.P2) <= 0)
+                continue;
+            box.MinX = std::min(box.MinX, q.X);
+            box.MinY = std::min(box.MinY, q.Y);
+            box.MaxX = std::max(box.MaxX, q.X);
+            box.MaxY = std::max(box.MaxY, q.Y);
+        }
+    }
+    return box;
+}
+
+// The smaller side of `region`'s extent.
 double Room(const TRegion& region)
 {
-    const TBoundsF b = GetRegionBounds(region);
+    const TBoundsF b = Extent(region);
     return std::min(b.MaxX - b.MinX, b.MaxY - b.MinY);
 }
 

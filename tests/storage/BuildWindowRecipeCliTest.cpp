@@ -114,3 +114,49 @@ TEST_F(BuildWindowRecipe, SashShareIsCheckedWhereTheArrangementUsesIt)
         }
     }
 }
+
+// Outlines whose corners all lie on one line were measured as 0 mm across,
+// and every profile was refused as too wide.
+TEST_F(BuildWindowRecipe, RegionsAreMeasuredWithTheirArcs)
+{
+    const QByteArray frame = R"("frame": [{"id": "wk", "width": 60}])";
+    const QByteArray beads = R"("clYt": )" + Profiles("yt", 20, 4);
+    const struct {
+        const char* what;
+        QByteArray recipe;
+        int groups;
+    } cases[] = {
+        {"eye",
+         R"({"width": 1200, "height": 800, "outline": [{"x1": 0, "y1": 400, "x2": 1200, "y2": 400, "h": 400},
+                                                        {"x1": 1200, "y1": 400, "x2": 0, "y2": 400, "h": 400}], )"
+             + frame + R"(, "ops": [{"op": "sash", "region": 0, "type": "GD", )" + beads + "}]}",
+         1},
+        {"round",
+         R"({"width": 1200, "height": 1200, "outline": [{"x1": 0, "y1": 600, "x2": 1200, "y2": 600, "h": 600},
+                                                         {"x1": 1200, "y1": 600, "x2": 0, "y2": 600, "h": 600}], )"
+             + frame + R"(, "ops": [{"op": "sash", "region": 0, "type": "GD", )" + beads + "}]}",
+         1},
+        {"cap above a transom at the spring line",
+         R"({"width": 1200, "height": 1500, "outline": [{"x1": 0, "y1": 300, "x2": 0, "y2": 1500},
+             {"x1": 0, "y1": 1500, "x2": 1200, "y2": 1500}, {"x1": 1200, "y1": 1500, "x2": 1200, "y2": 300},
+             {"x1": 1200, "y1": 300, "x2": 0, "y2": 300, "h": 300}], )"
+             + frame + R"(, "ops": [
+             {"op": "mullion", "x1": 0, "y1": 300, "x2": 1200, "y2": 300, "profile": {"id": "t", "width": 60}, "region": 0},
+             {"op": "sash", "region": 0, "type": "GD", )" + beads + R"(},
+             {"op": "sash", "region": 1, "type": "GD", )" + beads + "}]}",
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TWindoor win = Built(c.recipe);
+        EXPECT_EQ(win.SS.size(), c.groups);
+        EXPECT_FALSE(win.WK.isEmpty());
+    }
+
+    // A profile too wide for the real extent is still refused.
+    QByteArray tooWide = cases[0].recipe;
+    tooWide.replace(R"("width": 60})", R"("width": 400})");
+    const CliRun run = RunCli({"build-window"}, tooWide);
+    ExpectOneLineFailure(run);
+    EXPECT_TRUE(run.err.contains("frame[0].width")) << run.err.toStdString();
+}
