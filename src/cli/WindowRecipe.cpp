@@ -1,18 +1,40 @@
 #include "cli/WindowRecipe.h"
 
 #include "cli/RecipeValue.h"
+#include "storage/DocNumber.h"
+#include "storage/WinDocCheck.h"
 #include "storage/WinNames.h"
 #include "storage/WinSave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
+// A size, outline coordinate or profile width in millimetres, within what a
+// stored design may hold. Points that only aim an operation (a mullion's
+// line, a selection) may lie anywhere; what the operations store is checked
+// as the document is written.
+double Length(const TRecipeValue& v)
+{
+    const double length = v.Number();
+    if (std::abs(length) > kMaxDesignSize)
+        v.Fail(QStringLiteral("%1 mm lies beyond the largest size of a design, %2 mm")
+                   .arg(FormatDocReal(length), FormatDocReal(kMaxDesignSize)));
+    return length;
+}
+
+double Length(const TRecipeValue& v, const char* key) { return Length(v.At(key)); }
+double Length(const TRecipeValue& v, const char* key, double fallback)
+{
+    return v.Has(key) ? Length(v, key) : fallback;
+}
+
 TXC Profile(const TRecipeValue& v)
 {
     v.AllowKeys({"id", "width"});
-    const double width = v.Number("width");
+    const double width = Length(v, "width");
     if (!(width > 0))
         v.At("width").Fail(QStringLiteral("a profile width must be positive"));
     return TXC{width, v.Text("id")};
@@ -97,8 +119,8 @@ TRegion Outline(const TRecipeValue& r, double W, double H)
     TRegion outline;
     for (const TRecipeValue& v : r.At("outline").Items()) {
         v.AllowKeys({"x1", "y1", "x2", "y2", "h", "has"});
-        outline.append(MakeArcLine({v.Number("x1"), v.Number("y1")}, {v.Number("x2"), v.Number("y2")},
-                                   v.Number("h", 0), v.Bool("has", true)));
+        outline.append(MakeArcLine({Length(v, "x1"), Length(v, "y1")}, {Length(v, "x2"), Length(v, "y2")},
+                                   Length(v, "h", 0), v.Bool("has", true)));
     }
     if (outline.size() < 2)
         r.At("outline").Fail(QStringLiteral("an outline needs at least two lines"));
@@ -285,8 +307,8 @@ TWindoor BuildWindow(const TRecipeValue& r, const std::optional<TRectF>& place)
 {
     r.AllowKeys({"width", "height", "series", "template", "joints", "outline", "frame", "ops"});
     TWindoor win;
-    win.f_W = place ? r.Number("width", place->ex - place->px) : r.Number("width");
-    win.f_H = place ? r.Number("height", place->ey - place->py) : r.Number("height");
+    win.f_W = place ? Length(r, "width", place->ex - place->px) : Length(r, "width");
+    win.f_H = place ? Length(r, "height", place->ey - place->py) : Length(r, "height");
     if (!(win.f_W > 0) || !(win.f_H > 0))
         r.Fail(QStringLiteral("width and height must be positive"));
     win.f_XlID = r.Text("series", {});
@@ -379,8 +401,8 @@ TWins BuildComposite(const TRecipeValue& c)
 {
     c.AllowKeys({"width", "height", "pjID", "ops"});
     TWins wins;
-    wins.f_endX = wins.f_width = c.Number("width");
-    wins.f_endY = wins.f_height = c.Number("height");
+    wins.f_endX = wins.f_width = Length(c, "width");
+    wins.f_endY = wins.f_height = Length(c, "height");
     if (!(wins.f_width > 0) || !(wins.f_height > 0))
         c.Fail(QStringLiteral("width and height must be positive"));
     wins.f_pjID = c.Text("pjID", {});

@@ -160,3 +160,43 @@ TEST_F(BuildWindowRecipe, RegionsAreMeasuredWithTheirArcs)
     ExpectOneLineFailure(run);
     EXPECT_TRUE(run.err.contains("frame[0].width")) << run.err.toStdString();
 }
+
+// A stored design holds no size or coordinate beyond 100 m; neither a
+// recipe nor a resize may produce one.
+TEST_F(BuildWindowRecipe, SizesBeyondTheLimitAreRefusedByName)
+{
+    const QByteArray frame = R"("frame": [{"id": "wk", "width": 60}])";
+    const struct {
+        QStringList args;
+        QByteArray input;
+        const char* named;
+    } cases[] = {
+        {{"build-window"}, R"({"width": 1e308, "height": 1500, )" + frame + "}", "recipe width: 1E308 mm"},
+        {{"build-window"}, R"({"width": 1200, "height": 100001, )" + frame + "}", "recipe height: 100001 mm"},
+        {{"build-window"},
+         R"({"width": 1200, "height": 1500, "outline": [{"x1": 0, "y1": 0, "x2": 4294967296, "y2": 1500},
+             {"x1": 4294967296, "y1": 1500, "x2": 0, "y2": 0}], )" + frame + "}",
+         "outline[0].x2: 4294967296 mm"},
+        {{"build-window"}, R"({"width": 1200, "height": 1500, "frame": [{"id": "wk", "width": 1e300}]})",
+         "frame[0].width: 1E300 mm"},
+        {{"build-window"}, R"({"composite": {"width": 2400, "height": 4294967296, "ops": []}})",
+         "composite.height: 4294967296 mm"},
+        {{"resize-window", "--width", "1e308", "--height", "1500"}, {}, "--width: 1E308 mm"},
+        {{"resize-window", "--old-w", "600", "--new-w", "4294967296"}, {}, "--new-w: 4294967296 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString() + " < " + c.input.toStdString());
+        QByteArray input = c.input;
+        if (c.args.first() == "resize-window") {
+            TWindoor win;
+            win.f_W = 1200;
+            win.f_H = 1500;
+            win.CreateWK(MakeRectRegion(0, 0, 1200, 1500), TXCS(4, TXC{60, QStringLiteral("wk")}));
+            win.AddTing(600, 0, 600, 1500, TXC{60, QStringLiteral("t")}, 0, false);
+            input = WinsToXml(WrapWindoor(win)).toUtf8();
+        }
+        const CliRun run = RunCli(c.args, input);
+        ExpectOneLineFailure(run);
+        EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
+    }
+}
