@@ -71,17 +71,31 @@ void Finish(TRunPlans& plans, const QString& failedItem)
         throw CliError(QStringLiteral("could not delete the plans the run left out"));
 }
 
-void RunProfiles(const QString& proID, const TSysSet& settings, const std::optional<quint32>& seed)
+// The kerf as the settings store it. The profile run form refuses a kerf
+// that is no number ("数字非法！"), and so does this command; an empty
+// field, which the settings form allows, means no kerf.
+double SettingsKerf(TCliDatabase& db)
 {
-    const std::optional<double> kerf = ReadKerf(FormatDocReal(settings.Blade));
+    const TResultSet row = db.Query(QStringLiteral("SELECT blade FROM wdx_dsgn_SysSet"));
+    const QString text = row.IsEmpty() ? QString() : row.Value(0, 0).trimmed();
+    if (text.isEmpty())
+        return 0;
+    const std::optional<double> kerf = ReadKerf(text);
     if (!kerf)
-        throw CliError(QStringLiteral("the saw kerf of the settings is not usable: %1").arg(settings.Blade));
+        throw CliError(QStringLiteral("the saw kerf of the settings (型材切割刀口损耗) is not a number of millimetres "
+                                      "from 0 up: \"%1\"; nothing was optimized")
+                           .arg(text));
+    return *kerf;
+}
+
+void RunProfiles(const QString& proID, const TSysSet& settings, double kerf, const std::optional<quint32>& seed)
+{
     const int generations = OptGenerations(settings.OptT1);
     TRunPlans plans(TRunPlans::TKind::Profile, proID);
     QString failed;
     for (const TProfileStock& stock : ProjectProfileStocks(proID)) {
         const TProfileJob job =
-            MakeProfileJob(stock, ProjectProfileSizes(proID, stock.code), *kerf, generations, kNoKindLimit);
+            MakeProfileJob(stock, ProjectProfileSizes(proID, stock.code), kerf, generations, kNoKindLimit);
         TD1Ga ga(job.rawArr, job.eleArr, job.prm);
         RunOptimizer(ga, seed);
         const TPlanOutcome outcome = plans.StoreProfile(job, ga);
@@ -162,7 +176,7 @@ int CmdOptimizeProject(const QStringList& args)
         throw CliError(QStringLiteral("no project %1 in %2").arg(proID, path));
     const TSysSet settings = GetSysSet();
     if (both || a.has(QStringLiteral("profiles")))
-        RunProfiles(proID, settings, seed);
+        RunProfiles(proID, settings, SettingsKerf(db), seed);
     if (both || a.has(QStringLiteral("glass")))
         RunGlass(proID, settings, seed);
     return 0;

@@ -14,6 +14,14 @@ QString ReportKindNames()
     return names.join(QLatin1Char('|'));
 }
 
+QString ReportKindTable()
+{
+    QString table = QStringLiteral("Report kinds (--kind) and their names in the main window's menu:\n");
+    for (const TReportKindInfo& k : ReportKinds())
+        table += QStringLiteral("  %1  %2\n").arg(k.Name, -20).arg(k.MenuName);
+    return table;
+}
+
 int CmdReport(const QStringList& args)
 {
     const CliArgs a(args);

@@ -1,7 +1,9 @@
 #include "cli/CliArgs.h"
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
+#include "storage/DocNumber.h"
 #include "storage/UWinCopy.h"
+#include "storage/WinDocCheck.h"
 #include "storage/WinOpen.h"
 #include "storage/WinSave.h"
 
@@ -12,11 +14,20 @@
 
 namespace {
 
+// What a stored design may hold; beyond it the cut lengths become absurd.
+void RequireDesignSize(const QString& name, double v)
+{
+    if (std::abs(v) > kMaxDesignSize)
+        throw CliError(QStringLiteral("option --%1: %2 mm lies beyond the largest size of a design, %3 mm")
+                           .arg(name, FormatDocReal(v), FormatDocReal(kMaxDesignSize)));
+}
+
 double PositiveNumber(const CliArgs& a, const QString& name)
 {
     const double v = a.number(name, 0);
     if (!a.has(name) || !std::isfinite(v) || v <= 0)
         throw CliError(QStringLiteral("option --%1 needs a positive number").arg(name));
+    RequireDesignSize(name, v);
     return v;
 }
 
@@ -29,6 +40,7 @@ Arr PositionList(const CliArgs& a, const QString& name)
         const double v = item.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(v))
             throw CliError(QStringLiteral("option --%1 is not a list of numbers: %2").arg(name, a.value(name)));
+        RequireDesignSize(name, v);
         list.append(v);
     }
     return list;

@@ -5,6 +5,7 @@
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "data/BLL.h"
+#include "storage/AesCipher.h"
 #include "storage/WinOpen.h"
 #include "storage/WinSave.h"
 
@@ -38,6 +39,21 @@ void RequireSeries(TCliDatabase& db, const QString& xlID)
         throw CliError(QStringLiteral("there is no series %1").arg(xlID));
 }
 
+// The hardware set of window type `winID` as stored: saving it again
+// without a set must not drop its hardware rows.
+QString StoredHardwareSet(TCliDatabase& db, const QString& winID)
+{
+    const TResultSet row = db.Query(QStringLiteral("SELECT winPath FROM wdx_dsgn_ProWins WHERE winID=:win"),
+                                    {{QStringLiteral("win"), winID}});
+    try {
+        return LoadWinsXml(AesDecryptHex(row.Value(0, 0), DeployedCipherKeys().designKey)).f_pjID;
+    } catch (const std::exception& e) {
+        throw CliError(QStringLiteral("the stored design of window %1 cannot be read to keep its hardware set (%2); "
+                                      "name the set with --set")
+                           .arg(winID, QString::fromStdString(e.what())));
+    }
+}
+
 QString WholeCount(const CliArgs& a)
 {
     const QString count = a.required(QStringLiteral("count")).trimmed();
@@ -59,10 +75,18 @@ int CmdSaveWindow(const QStringList& args)
     if (db->Query(QStringLiteral("SELECT proID FROM wdx_Project WHERE proID=:id"), {{QStringLiteral("id"), proID}})
             .IsEmpty())
         throw CliError(QStringLiteral("there is no project %1").arg(proID));
+    const QString winID = a.value(QStringLiteral("win"));
+    if (a.has(QStringLiteral("win"))
+        && db->Query(QStringLiteral("SELECT winID FROM wdx_dsgn_ProWins WHERE winID=:win AND proID=:pro"),
+                     {{QStringLiteral("win"), winID}, {QStringLiteral("pro"), proID}})
+               .IsEmpty())
+        throw CliError(QStringLiteral("project %1 has no window %2").arg(proID, winID));
 
     TWins wins = LoadWinsXml(ReadDesignDocument());
     if (a.has(QStringLiteral("set")))
         wins.f_pjID = a.value(QStringLiteral("set"));
+    else if (a.has(QStringLiteral("win")) && wins.f_pjID.isEmpty())
+        wins.f_pjID = StoredHardwareSet(*db, winID);
     TProjectWinRow row;
     row.proID = proID;
     row.winPath = SaveWinsXml(wins, DeployedCipherKeys());
@@ -73,11 +97,6 @@ int CmdSaveWindow(const QStringList& args)
     row.BeiZhu = a.value(QStringLiteral("remark")).trimmed();
 
     if (a.has(QStringLiteral("win"))) {
-        const QString winID = a.value(QStringLiteral("win"));
-        if (db->Query(QStringLiteral("SELECT winID FROM wdx_dsgn_ProWins WHERE winID=:win AND proID=:pro"),
-                      {{QStringLiteral("win"), winID}, {QStringLiteral("pro"), proID}})
-                .IsEmpty())
-            throw CliError(QStringLiteral("project %1 has no window %2").arg(proID, winID));
         if (!UpdateProjectWin(wins, row, winID))
             throw CliError(QStringLiteral("window %1 could not be saved; its previous rows are kept").arg(winID));
         WriteLine(winID);
@@ -88,10 +107,10 @@ int CmdSaveWindow(const QStringList& args)
     RequireSeries(*db, row.xlID);
     row.chjID = GetSeriesSupplierId(row.xlID);
     row.xlName = GetSeriesName(row.xlID);
-    const QString winID = InsertProjectWin(wins, row, QStringLiteral("0"));
-    if (winID.isEmpty())
+    const QString newID = InsertProjectWin(wins, row, QStringLiteral("0"));
+    if (newID.isEmpty())
         throw CliError(QStringLiteral("the window could not be stored in project %1").arg(proID));
-    WriteLine(winID);
+    WriteLine(newID);
     return 0;
 }
 

@@ -25,3 +25,6 @@ int CmdLibraryAdd(const QStringList& args);
 int CmdReport(const QStringList& args);
 // The report kinds as the usage lists them: "a|b|...".
 QString ReportKindNames();
+// One line per report kind: its name and the report's name in the main
+// window's menu, so that a user finds the report they know.
+QString ReportKindTable();

@@ -1,31 +1,81 @@
 #include "cli/WindowRecipe.h"
 
 #include "cli/RecipeValue.h"
+#include "storage/DocNumber.h"
+#include "storage/WinDocCheck.h"
 #include "storage/WinNames.h"
 #include "storage/WinSave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
+// A size, outline coordinate or profile width in millimetres, within what a
+// stored design may hold. Points that only aim an operation (a mullion's
+// line, a selection) may lie anywhere; what the operations store is checked
+// as the document is written.
+double Length(const TRecipeValue& v)
+{
+    const double length = v.Number();
+    if (std::abs(length) > kMaxDesignSize)
+        v.Fail(QStringLiteral("%1 mm lies beyond the largest size of a design, %2 mm")
+                   .arg(FormatDocReal(length), FormatDocReal(kMaxDesignSize)));
+    return length;
+}
+
+double Length(const TRecipeValue& v, const char* key) { return Length(v.At(key)); }
+double Length(const TRecipeValue& v, const char* key, double fallback)
+{
+    return v.Has(key) ? Length(v, key) : fallback;
+}
+
 TXC Profile(const TRecipeValue& v)
 {
     v.AllowKeys({"id", "width"});
-    const double width = v.Number("width");
+    const double width = Length(v, "width");
     if (!(width > 0))
         v.At("width").Fail(QStringLiteral("a profile width must be positive"));
     return TXC{width, v.Text("id")};
 }
 
+// How the component dialogs store a side without a screen profile.
+const TXC kNoScreenProfile{0, QStringLiteral("-1")};
+
 // How a profile takes room in the region it goes into: once across it (a
 // mullion, a blade) or on both sides of it (a frame, a bead).
 enum class TAcross { Once, BothSides };
 
-// The smaller side of `region`'s bounding box.
+// The bounding box of `region` with the bulges of its arcs: the corners of
+// an eye-shaped or round outline, or of the cap above a transom at the
+// spring line, all lie on one line. An arc is the part of its circle on the
+// positive side of its chord.
+TBoundsF Extent(const TRegion& region)
+{
+    TBoundsF box = GetRegionBounds(region);
+    for (const TLine& line : region) {
+        if (!IsArc(line) || line.Arc.O == NoPoint || !(line.Arc.R > 0))
+            continue;
+        const TPointF O = line.Arc.O;
+        const double R = line.Arc.R;
+        for (const TPointF q : {TPointF{O.X - R, O.Y}, TPointF{O.X + R, O.Y}, TPointF{O.X, O.Y - R},
+                                TPointF{O.X, O.Y + R}}) {
+            if (GetSide(q, line.P1, line.P2) <= 0)
+                continue;
+            box.MinX = std::min(box.MinX, q.X);
+            box.MinY = std::min(box.MinY, q.Y);
+            box.MaxX = std::max(box.MaxX, q.X);
+            box.MaxY = std::max(box.MaxY, q.Y);
+        }
+    }
+    return box;
+}
+
+// The smaller side of `region`'s extent.
 double Room(const TRegion& region)
 {
-    const TBoundsF b = GetRegionBounds(region);
+    const TBoundsF b = Extent(region);
     return std::min(b.MaxX - b.MinX, b.MaxY - b.MinY);
 }
 
@@ -69,8 +119,8 @@ TRegion Outline(const TRecipeValue& r, double W, double H)
     TRegion outline;
     for (const TRecipeValue& v : r.At("outline").Items()) {
         v.AllowKeys({"x1", "y1", "x2", "y2", "h", "has"});
-        outline.append(MakeArcLine({v.Number("x1"), v.Number("y1")}, {v.Number("x2"), v.Number("y2")},
-                                   v.Number("h", 0), v.Bool("has", true)));
+        outline.append(MakeArcLine({Length(v, "x1"), Length(v, "y1")}, {Length(v, "x2"), Length(v, "y2")},
+                                   Length(v, "h", 0), v.Bool("has", true)));
     }
     if (outline.size() < 2)
         r.At("outline").Fail(QStringLiteral("an outline needs at least two lines"));
@@ -88,6 +138,22 @@ TXCS FrameProfiles(const TRecipeValue& r, const TRegion& outline)
     if (profiles.size() != sides)
         r.At("frame").Fail(QStringLiteral("%1 profiles for %2 frame sides").arg(profiles.size()).arg(sides));
     return profiles;
+}
+
+// A side the dialogs leave without a screen profile, or a profile that fits.
+TXC ScreenProfile(const TRecipeValue& v, double room)
+{
+    v.AllowKeys({"id", "width"});
+    if (v.Text("id") == kNoScreenProfile.ID && v.Number("width") == kNoScreenProfile.Width)
+        return kNoScreenProfile;
+    return FittingProfile(v, room, TAcross::BothSides);
+}
+
+// The arrangements that place a sash or a sash mullion at the share AvgDv;
+// the dialogs of the others hand over 0 (1 for fixed glazing).
+bool UsesRatio(TShanType type)
+{
+    return type == PK2 || type == TL2 || type == PKLT || type == PKRT || type == PK2T;
 }
 
 class TWindowBuilder {
@@ -148,9 +214,11 @@ private:
         if (!type)
             op.At("type").Fail(QStringLiteral("unknown sash kind \"%1\"").arg(op.Text("type")));
         const double room = Room(m_win.f_Regions[region]);
-        TShSh screen;
+        TShSh screen{kNoScreenProfile, kNoScreenProfile, kNoScreenProfile, kNoScreenProfile};
         if (op.Has("screen")) {
-            const TXCS four = Profiles(op.Items("screen"), room, TAcross::BothSides);
+            TXCS four;
+            for (const TRecipeValue& side : op.Items("screen"))
+                four.append(ScreenProfile(side, room));
             if (four.size() != 4)
                 op.At("screen").Fail(QStringLiteral("expected four profiles (top, bottom, left, right)"));
             screen = TShSh{four[0], four[1], four[2], four[3]};
@@ -161,8 +229,11 @@ private:
             glass.append(TFaBoli{g.Text("id"), g.Text("bh", {}), g.Text("cateID", {}), {}});
         }
         const double avgDv = op.Number("avgDv", 0.5);
-        if (!(avgDv > 0 && avgDv < 1))
-            op.At("avgDv").Fail(QStringLiteral("expected a share between 0 and 1, found %1").arg(avgDv));
+        if (UsesRatio(*type) ? !(avgDv > 0 && avgDv < 1) : !(avgDv >= 0 && avgDv <= 1))
+            op.At("avgDv").Fail(QStringLiteral("expected a share %1 0 and 1 for %2, found %3")
+                                    .arg(UsesRatio(*type) ? QStringLiteral("between") : QStringLiteral("from"),
+                                         op.Text("type"))
+                                    .arg(avgDv));
         const bool added = m_win.AddShan({*type, avgDv}, Profiles(op.Items("clK"), room, TAcross::BothSides),
                                          Profiles(op.Items("clT"), room, TAcross::Once),
                                          Profiles(op.Items("clYt"), room, TAcross::BothSides),
@@ -236,8 +307,8 @@ TWindoor BuildWindow(const TRecipeValue& r, const std::optional<TRectF>& place)
 {
     r.AllowKeys({"width", "height", "series", "template", "joints", "outline", "frame", "ops"});
     TWindoor win;
-    win.f_W = place ? r.Number("width", place->ex - place->px) : r.Number("width");
-    win.f_H = place ? r.Number("height", place->ey - place->py) : r.Number("height");
+    win.f_W = place ? Length(r, "width", place->ex - place->px) : Length(r, "width");
+    win.f_H = place ? Length(r, "height", place->ey - place->py) : Length(r, "height");
     if (!(win.f_W > 0) || !(win.f_H > 0))
         r.Fail(QStringLiteral("width and height must be positive"));
     win.f_XlID = r.Text("series", {});
@@ -330,8 +401,8 @@ TWins BuildComposite(const TRecipeValue& c)
 {
     c.AllowKeys({"width", "height", "pjID", "ops"});
     TWins wins;
-    wins.f_endX = wins.f_width = c.Number("width");
-    wins.f_endY = wins.f_height = c.Number("height");
+    wins.f_endX = wins.f_width = Length(c, "width");
+    wins.f_endY = wins.f_height = Length(c, "height");
     if (!(wins.f_width > 0) || !(wins.f_height > 0))
         c.Fail(QStringLiteral("width and height must be positive"));
     wins.f_pjID = c.Text("pjID", {});

@@ -5,8 +5,13 @@
 
 // Builds a window type from a JSON recipe with the model's own operations,
 // in the order the design editors would call them, and refuses what the
-// editors refuse. Millimetres throughout; every profile is
-// {"id": "…", "width": W}.
+// editors refuse. Millimetres throughout; sizes, outline coordinates and
+// profile widths within ±kMaxDesignSize (WinDocCheck.h); every profile is
+// {"id": "…", "width": W}. A sash's "screen" lists four profiles, a side
+// without one as {"id": "-1", "width": 0} as the component dialogs store
+// it; without "screen" no side has one. "avgDv" (0.5 by default) lies
+// strictly between 0 and 1 for the arrangements that use it (PK2, TL2,
+// PKLT, PKRT, PK2T), from 0 to 1 for the others.
 //
 // A single window (wrapped into a composite of one):
 //   {"width", "height", "series", "template",

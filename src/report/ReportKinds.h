@@ -14,6 +14,7 @@ struct TReportKindInfo {
     TReportKind Kind;
     QString Name;  // the command line's name
     QString Title; // printed at the top of every page
+    QString MenuName; // the entry of the main window's menu, with its submenu
     bool NeedsWindow = false;
 };
 

@@ -14,7 +14,13 @@
 //   - a sash group's rIndex names no region of its window;
 //   - a louver's LayType is neither 1 nor 2, its Count lies outside
 //     0..kMaxStoredLouverCount or its blade width is negative;
-//   - a profile width is negative.
+//   - a profile width is negative;
+//   - a size, coordinate, arc height or profile width lies beyond
+//     ±kMaxDesignSize, or an arc is longer than a full circle across that
+//     size (the message, in Chinese, names the value).
 void CheckWinsDocument(const TWins& wins);
 
 inline constexpr int kMaxStoredLouverCount = 10000;
+// Millimetres; no window or composite is 100 m across. Larger values only
+// come from damaged or hostile documents and would give absurd cut lengths.
+inline constexpr double kMaxDesignSize = 100000;

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace clitest;
 
 namespace {
@@ -348,6 +351,58 @@ TEST_F(SaveWindowCli, ResavingReplacesTheRowsAndKeepsTheSeries)
     changed[8] = QString();
     EXPECT_EQ(WindowRows(), QVector<QStringList>{changed});
     EXPECT_EQ(Results(winID), Expected(SampleHardwareSet(), QStringLiteral("5")));
+}
+
+// A document without a hardware set, saved again over a window type that
+// has one: the hardware rows used to vanish without a word.
+TEST_F(SaveWindowCli, ResavingWithoutASetKeepsTheStoredSet)
+{
+    const QString set = SampleHardwareSet();
+    const CliRun first = Save({QStringLiteral("--code"), QStringLiteral("C1"), QStringLiteral("--count"),
+                               QStringLiteral("2"), QStringLiteral("--set"), set});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString winID = Printed(first);
+    ASSERT_TRUE(wins.f_pjID.isEmpty());
+    const auto storedSet = [&] {
+        return LoadWinsXml(AesDecryptHex(Value(QStringLiteral("SELECT winPath FROM wdx_dsgn_ProWins WHERE winID=:w"),
+                                               {{QStringLiteral("w"), winID}}),
+                                         DefaultCipherKeys().designKey))
+            .f_pjID;
+    };
+
+    const QVector<QStringList> withSet = Expected(set, QStringLiteral("3"));
+    QVector<QStringList> withoutSet;
+    std::copy_if(withSet.begin(), withSet.end(), std::back_inserter(withoutSet),
+                 [](const QStringList& r) { return r[0] != "pj"; });
+    ASSERT_LT(withoutSet.size(), withSet.size()) << "the sample set's hardware";
+
+    const struct {
+        const char* name;
+        QStringList options;
+        QString set;
+    } cases[] = {
+        {"no --set keeps the stored set", {}, set},
+        {"an empty --set drops it", {"--set", ""}, ""},
+        {"no --set keeps no set", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun again = Save(QStringList{"--win", winID, "--code", "C1", "--count", "3"} + c.options);
+        ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(storedSet(), c.set);
+        EXPECT_EQ(Results(winID), c.set.isEmpty() ? withoutSet : withSet);
+    }
+
+    // A stored design that cannot be read leaves nothing to keep: refused.
+    Save({"--win", winID, "--code", "C1", "--count", "2", "--set", set});
+    data->SetCommonSql(QStringLiteral("UPDATE wdx_dsgn_ProWins SET winPath='00' WHERE winID=:w"));
+    data->SetCommonParam(QStringLiteral("w"), winID);
+    ASSERT_TRUE(data->ExecCommon());
+    const QVector<QStringList> results = Results(winID);
+    const CliRun refused = Save({"--win", winID, "--code", "C1", "--count", "3"});
+    ExpectOneLineFailure(refused);
+    EXPECT_TRUE(refused.err.contains("--set")) << refused.err.toStdString();
+    EXPECT_EQ(Results(winID), results);
 }
 
 TEST_F(SaveWindowCli, RefusedSavesStoreNothing)

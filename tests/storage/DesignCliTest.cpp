@@ -67,7 +67,10 @@ TWindoor RecipeWindow()
                 TShSh{TXC{15, QStringLiteral("sc")}, TXC{15, QStringLiteral("sc")}, TXC{15, QStringLiteral("sc")},
                       TXC{15, QStringLiteral("sc")}},
                 {TFaBoli{QStringLiteral("5"), QStringLiteral("A"), QStringLiteral("3"), {}}});
-    win.AddShan({GD, 0.5}, {}, {}, TXCS(4, TXC{20, QStringLiteral("yt")}), {}, 0, {}, {});
+    // Without a screen in the recipe, the dialogs' empty screen.
+    const TXC noScreen{0, QStringLiteral("-1")};
+    win.AddShan({GD, 0.5}, {}, {}, TXCS(4, TXC{20, QStringLiteral("yt")}), {}, 0,
+                TShSh{noScreen, noScreen, noScreen, noScreen}, {});
     return win;
 }
 

@@ -69,15 +69,15 @@ TEST(WinDrawXml, StoredDesignsDrawWithinTheImage)
         {"blades thinner than a pixel", 1, 0.001, {60, 60}, {2340, 1440}, true},
         {"vertical blades thinner than a pixel", 2, 0.001, {60, 60}, {2340, 1440}, true},
         {"blades a pixel apart", 1, 19.5, {60, 60}, {2340, 1440}, true},
-        {"fill far beyond the window", 1, 1, {-1e15, -1e15}, {1e15, 1e15}, false},
-        {"vertical fill far beyond the window", 2, 1e-3, {-1e300, -1e300}, {1e300, 1e300}, false},
-        {"fill reaching in from far above", 1, 1e9, {60, -1e12}, {2340, 1e12}, true},
+        {"fill far beyond the window", 1, 1, {-1e5, -1e5}, {1e5, 1e5}, false},
+        {"vertical fill far beyond the window", 2, 1e-3, {-1e5, -1e5}, {1e5, 1e5}, false},
+        {"fill reaching in from far above", 1, 1e3, {60, -1e5}, {2340, 1e5}, true},
     };
     for (const auto& c : cases) {
         TWindoor win = windoc::WindowWithGroup(BYH);
         ASSERT_FALSE(win.SS[0].Shans[0].MB.isEmpty());
         win.SS[0].Shans[0].MB[0] = TMB{c.p1, c.p2, TXC{c.pitch, QStringLiteral("b")}, kMaxStoredLouverCount, c.layType};
-        win.WK[0].L1.P1 = {-1e300, 1e300};
+        win.WK[0].L1.P1 = {-kMaxDesignSize, kMaxDesignSize};
         const QString document = WinsToXml(WrapWindoor(win));
         TRecordingCanvas canvas(QRect(0, 0, 128, 128));
         DrawWinsXml(canvas, QSize(128, 128), document, 0, false);
