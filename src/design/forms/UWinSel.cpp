@@ -310,10 +310,10 @@ bool TfrmWinSel::ISSucc()
     QVector<TFrameParamRow> rows;
     for (int r = 0; r < GridView1->rowCount(); ++r)
         rows.append({GridView1->item(r, colName)->text(), GridView1->item(r, colValue)->text()});
-    const std::optional<TFrameSizes> sizes = ReadFrameSizes(rows, txtW->text(), txtH->text());
-    if (!sizes)
+    const std::optional<TRegion> outline = SizedFrameOutline(frame, rows, txtW->text(), txtH->text());
+    if (!outline)
         return false;
-    Region = FrameOutline(frame, *sizes);
+    Region = *outline;
     return true;
 }
 
