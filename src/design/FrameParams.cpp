@@ -22,7 +22,7 @@ double Mapped(double value, const TPrms& templatePrms, const TPrms& entered)
 }
 
 // Arc ends and apexes come out of circle arithmetic: sizes are compared
-// and outlines placed at a micrometre.
+// and outlines placed at a micrometre (adding 0 turns -0 into 0).
 double Micrometres(double v) { return std::round(v * 1e6) / 1e6 + 0.0; }
 
 // The box of an outline with its arcs: the ends, and every point of an arc's
