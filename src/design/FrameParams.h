@@ -27,13 +27,19 @@ struct TFrameSizes {
     TPrms prmA;
 };
 
-// None when a value is not a number or is the text "0", or when the width
-// rows do not add up to `width` or the height rows to `height` exactly.
-std::optional<TFrameSizes> ReadFrameSizes(const QVector<TFrameParamRow>& rows, const QString& width,
-                                          const QString& height);
+// None when a value is not a number or is the text "0".
+std::optional<TFrameSizes> ReadFrameSizes(const QVector<TFrameParamRow>& rows);
 
 // The template's lines in millimetres: every end coordinate becomes the
 // running total of the entered parameter named like the template parameter
 // it equals (0 for "W0"/"H0" or no match); arcs take the next arc height in
-// turn and are rebuilt on their new ends.
+// turn and are rebuilt on their new ends. An arc that rises beyond the
+// parameters (a segmental top over its spring line) moves the whole outline
+// so that it starts at 0, 0.
 TRegion FrameOutline(const TFrame& frame, const TFrameSizes& sizes);
+
+// The outline a window of `width` × `height` gets from the entered rows.
+// None when the rows cannot be read or when the outline, arcs included, is
+// not exactly that size: a frame always has its window's size.
+std::optional<TRegion> SizedFrameOutline(const TFrame& frame, const QVector<TFrameParamRow>& rows,
+                                         const QString& width, const QString& height);

@@ -62,6 +62,23 @@ void AddSlantedMullion(TWindoor& to, const TBar& bar, int index, const TCentreLi
     AddMullion(to, bar, index, B, {x2, GetLineY(B.X, B.Y, m, x2)}, lost);
 }
 
+// A group rebuilt in a region of another shape can come out with fewer
+// sashes, bars or beads (a bead list longer than the region has sides
+// gives none): that is a loss too, even though the group is there.
+bool SameParts(const WdxShan& from, const WdxShan& to)
+{
+    if (from.Shans.size() != to.Shans.size())
+        return false;
+    for (qsizetype i = 0; i < from.Shans.size(); ++i) {
+        const TShan& a = from.Shans[i];
+        const TShan& b = to.Shans[i];
+        if (a.SK.size() != b.SK.size() || a.ST.size() != b.ST.size() || a.YT.size() != b.YT.size()
+            || a.MB.size() != b.MB.size())
+            return false;
+    }
+    return true;
+}
+
 // "0.0" rounding read back, as the division tree shows positions.
 double RoundTenth(double x) { return QString::number(x, 'f', 1).toDouble(); }
 
@@ -117,6 +134,23 @@ void TWinCopy::CreateNewWinPrms(const TWindoor& _oldWin, TWindoor& newWind, cons
     CopySashGroups(_oldWin, newWind, lost);
     if (_lost)
         *_lost = lost;
+}
+
+TWindoor TWinCopy::CreateNewWinOnOutline(const TWindoor& _oldWin, const TRegion& _region, const Arr& _oldH,
+                                         const Arr& _oldW, const Arr& _newH, const Arr& _newW,
+                                         TWinCopyLosses* _lost) const
+{
+    TWinCopyLosses lost;
+    TWindoor win;
+    win.f_W = _oldWin.f_W;
+    win.f_H = _oldWin.f_H;
+    CopySettings(_oldWin, win);
+    CopyFrameToRegion(_oldWin, win, _region, lost);
+    CopyMullionsByTable(_oldWin, win, _oldH, _oldW, _newH, _newW, lost);
+    CopySashGroups(_oldWin, win, lost);
+    if (_lost)
+        *_lost = lost;
+    return win;
 }
 
 int TWinCopy::FindPosition(const Arr& list, double x)
@@ -222,7 +256,7 @@ void TWinCopy::CopySashGroups(const TWindoor& from, TWindoor& to, TWinCopyLosses
         const qsizetype before = to.SS.size();
         to.AddShan(group.ShuX, lists.clK, lists.clT, lists.clYt, lists.clMb, group.RIndex,
                    group.ShaShan, group.FaBl);
-        if (to.SS.size() == before)
+        if (to.SS.size() == before || !SameParts(group, to.SS.last()))
             lost.SashGroups.append(int(j));
     }
 }

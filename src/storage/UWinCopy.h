@@ -6,8 +6,9 @@
 
 // What a derived window lost compared with the window it came from. The
 // model leaves out mullions that no longer cross their region and sash
-// groups whose region no longer exists; the editors warn with this before
-// the user replaces a design.
+// groups whose region no longer exists; a group rebuilt with fewer sashes,
+// bars or beads than before counts as lost as well. The editors warn with
+// this before the user replaces a design.
 //
 // Once a dividing mullion is lost, the regions that follow it are numbered
 // differently, so later items may also land in other regions than before.
@@ -44,6 +45,15 @@ public:
     void CreateNewWinPrms(const TWindoor& _oldWin, TWindoor& newWind, const Arr& _oldH,
                           const Arr& _oldW, const Arr& _newH, const Arr& _newW,
                           TWinCopyLosses* _lost = nullptr) const;
+
+    // CreateNewWin2 and CreateNewWinPrms in one step, everything taken from
+    // `_oldWin` at its own size: the frame on `_region`, the mullions moved
+    // by the lists, the sash groups with the old window's own profiles. In
+    // two steps a group that does not fit the intermediate window would
+    // hand on the parts it lost there.
+    TWindoor CreateNewWinOnOutline(const TWindoor& _oldWin, const TRegion& _region, const Arr& _oldH,
+                                   const Arr& _oldW, const Arr& _newH, const Arr& _newW,
+                                   TWinCopyLosses* _lost = nullptr) const;
 
     // The first index whose value equals x at one decimal; -1 when none.
     static int FindPosition(const Arr& list, double x);

@@ -55,34 +55,58 @@ TEST(FrameParams, GridRowsAreTheStepsBetweenParametersThenTheArcs)
     EXPECT_TRUE(FrameParamRows(TFrame()).isEmpty());
 }
 
-TEST(FrameParams, EnteredValuesMustBeNumbersThatAddUpExactly)
+// A rectangle whose top is an arc over the whole width, rising above the
+// spring line without a height parameter of its own.
+TFrame SegmentTop()
+{
+    return TFrame({MakeLine(30, 90, 30, 150), MakeLine(30, 150, 150, 150), MakeLine(150, 150, 150, 90),
+                   MakeArcLine({150, 90}, {30, 90}, 20, true)});
+}
+
+// A triangle with its ridge at x 90: two width steps, one height step.
+TFrame Triangle() { return TFrame({MakeLine(90, 30, 30, 150), MakeLine(30, 150, 150, 150), MakeLine(150, 150, 90, 30)}); }
+
+TEST(FrameParams, EnteredValuesMustBeNumbersGivingTheWindowsSizeExactly)
 {
     const struct {
         const char* name;
+        TFrame frame;
         QVector<TFrameParamRow> rows;
         const char* width;
         const char* height;
         bool ok;
     } cases[] = {
-        {"sums match", Entered({{"W1", "1200"}, {"H1", "600"}, {"H2", "900"}, {"弧高1", "600"}}), "1200", "1500", true},
-        {"decimals that add up", Entered({{"W1", "600.5"}, {"W2", "599.5"}, {"H1", "1500"}}), "1200", "1500", true},
-        {"arc heights are not summed", Entered({{"W1", "1200"}, {"H1", "1500"}, {"弧高1", "300"}}), "1200", "1500", true},
-        {"widths short by one", Entered({{"W1", "600"}, {"W2", "599"}, {"H1", "1500"}}), "1200", "1500", false},
-        {"heights too high", Entered({{"W1", "1200"}, {"H1", "1501"}}), "1200", "1500", false},
-        {"a value that is the text 0", Entered({{"W1", "1200"}, {"H1", "1500"}, {"弧高1", "0"}}), "1200", "1500", false},
-        {"a value that is no number", Entered({{"W1", "12OO"}, {"H1", "1500"}}), "1200", "1500", false},
-        {"an empty value", Entered({{"W1", ""}, {"H1", "1500"}}), "0", "1500", false},
-        {"a width field that is no number", Entered({{"W1", "1200"}, {"H1", "1500"}}), "宽", "1500", false},
+        {"sums match", SemicircleTop(), Entered({{"W1", "1200"}, {"H1", "600"}, {"H2", "900"}, {"弧高1", "600"}}), "1200", "1500", true},
+        {"decimals that add up", Triangle(), Entered({{"W1", "600.5"}, {"W2", "599.5"}, {"H1", "1500"}}), "1200", "1500", true},
+        {"a segment rises within the height", SegmentTop(), Entered({{"W1", "1200"}, {"H1", "1200"}, {"弧高1", "300"}}), "1200", "1500", true},
+        {"a segment over the full height", SegmentTop(), Entered({{"W1", "1200"}, {"H1", "1500"}, {"弧高1", "300"}}), "1200", "1500", false},
+        {"a semicircle lower than its apex step", SemicircleTop(), Entered({{"W1", "1200"}, {"H1", "600"}, {"H2", "900"}, {"弧高1", "500"}}), "1200", "1500", false},
+        {"widths short by one", Triangle(), Entered({{"W1", "600"}, {"W2", "599"}, {"H1", "1500"}}), "1200", "1500", false},
+        {"heights too high", Rectangle(), Entered({{"W1", "1200"}, {"H1", "1501"}}), "1200", "1500", false},
+        {"a value that is the text 0", SegmentTop(), Entered({{"W1", "1200"}, {"H1", "1500"}, {"弧高1", "0"}}), "1200", "1500", false},
+        {"a value that is no number", Rectangle(), Entered({{"W1", "12OO"}, {"H1", "1500"}}), "1200", "1500", false},
+        {"an empty value", Rectangle(), Entered({{"W1", ""}, {"H1", "1500"}}), "0", "1500", false},
+        {"a width field that is no number", Rectangle(), Entered({{"W1", "1200"}, {"H1", "1500"}}), "宽", "1500", false},
     };
     for (const auto& c : cases) {
-        const auto sizes = ReadFrameSizes(c.rows, QString::fromUtf8(c.width), QString::fromUtf8(c.height));
-        EXPECT_EQ(sizes.has_value(), c.ok) << c.name;
+        const auto outline = SizedFrameOutline(c.frame, c.rows, QString::fromUtf8(c.width), QString::fromUtf8(c.height));
+        EXPECT_EQ(outline.has_value(), c.ok) << c.name;
     }
+}
+
+TEST(FrameParams, ASegmentalTopStaysWithinTheWindow)
+{
+    const auto outline =
+        SizedFrameOutline(SegmentTop(), Entered({{"W1", "1200"}, {"H1", "1300"}, {"弧高1", "300"}}), "1200", "1600");
+    ASSERT_TRUE(outline);
+    const TRegion expected = {MakeLine(0, 300, 0, 1600), MakeLine(0, 1600, 1200, 1600), MakeLine(1200, 1600, 1200, 300),
+                              MakeArcLine({1200, 300}, {0, 300}, 300, true)};
+    EXPECT_EQ(*outline, expected);
 }
 
 TEST(FrameParams, EnteredParametersAreRunningTotalsFromZero)
 {
-    const auto sizes = ReadFrameSizes(Entered({{"W1", "500"}, {"W2", "700"}, {"H1", "400"}, {"H2", "1100"}}), "1200", "1500");
+    const auto sizes = ReadFrameSizes(Entered({{"W1", "500"}, {"W2", "700"}, {"H1", "400"}, {"H2", "1100"}}));
     ASSERT_TRUE(sizes);
     EXPECT_EQ(sizes->prmW, TPrms({{"W0", 0}, {"W1", 500}, {"W2", 1200}}));
     EXPECT_EQ(sizes->prmH, TPrms({{"H0", 0}, {"H1", 400}, {"H2", 1500}}));
@@ -92,7 +116,7 @@ TEST(FrameParams, EnteredParametersAreRunningTotalsFromZero)
 TEST(FrameParams, ArchedWindowOutlineInMillimetres)
 {
     const auto sizes =
-        ReadFrameSizes(Entered({{"W1", "1200"}, {"H1", "600"}, {"H2", "900"}, {"弧高1", "600"}}), "1200", "1500");
+        ReadFrameSizes(Entered({{"W1", "1200"}, {"H1", "600"}, {"H2", "900"}, {"弧高1", "600"}}));
     ASSERT_TRUE(sizes);
     const TRegion expected = {MakeLine(0, 600, 0, 1500), MakeLine(0, 1500, 1200, 1500), MakeLine(1200, 1500, 1200, 600),
                               MakeArcLine({1200, 600}, {0, 600}, 600, true)};
@@ -101,7 +125,7 @@ TEST(FrameParams, ArchedWindowOutlineInMillimetres)
 
 TEST(FrameParams, OutlineKeepsClosingLinesAndMapsEveryStep)
 {
-    const auto sizes = ReadFrameSizes(Entered({{"W1", "500"}, {"W2", "700"}, {"H1", "400"}, {"H2", "1100"}}), "1200", "1500");
+    const auto sizes = ReadFrameSizes(Entered({{"W1", "500"}, {"W2", "700"}, {"H1", "400"}, {"H2", "1100"}}));
     ASSERT_TRUE(sizes);
     TRegion expected = {MakeLine(0, 400, 0, 1500), MakeLine(0, 1500, 1200, 1500), MakeLine(1200, 1500, 1200, 400),
                         MakeLine(1200, 400, 500, 0), MakeLine(500, 0, 0, 400)};

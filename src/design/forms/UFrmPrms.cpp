@@ -71,6 +71,12 @@ TfrmFrmPrms::TfrmFrmPrms(QWidget* parent) : QDialog(parent)
     txtW->setObjectName(QStringLiteral("txtW"));
     txtH = new QLineEdit(QStringLiteral("1500"));
     txtH->setObjectName(QStringLiteral("txtH"));
+    // The caller puts its window's size here: a frame of another size would
+    // be cut and listed for a window that is not there.
+    for (QLineEdit* size : {txtW, txtH}) {
+        size->setReadOnly(true);
+        size->setToolTip(QStringLiteral("外框尺寸即窗型尺寸，请在窗型设计中修改"));
+    }
     auto* sizes = new QFormLayout;
     sizes->addRow(QStringLiteral("宽："), txtW);
     sizes->addRow(QStringLiteral("高："), txtH);
@@ -226,8 +232,8 @@ void TfrmFrmPrms::OkClicked()
         ShowInfo(QStringLiteral("请先创建材料方案！"));
         return;
     }
-    const std::optional<TFrameSizes> sizes = ReadFrameSizes(EnteredRows(), txtW->text(), txtH->text());
-    if (!sizes) {
+    const std::optional<TRegion> outline = SizedFrameOutline(frame, EnteredRows(), txtW->text(), txtH->text());
+    if (!outline) {
         ShowInfo(QStringLiteral("数据输入有误，请检查！"));
         return;
     }
@@ -250,8 +256,7 @@ void TfrmFrmPrms::OkClicked()
         }
         xcs.append(MakeXC(entry, QStringLiteral("框料")));
     }
-    entered = *sizes;
-    Region = FrameOutline(frame, entered);
+    Region = *outline;
     Xcs = xcs;
     isOk = true;
     accept();

@@ -20,7 +20,8 @@ class TfrmFrmPrms : public QDialog {
 public:
     explicit TfrmFrmPrms(QWidget* parent = nullptr);
 
-    // Inputs, set before the form is shown.
+    // Inputs, set before the form is shown. The size fields hold the size of
+    // the caller's window; the user cannot change them here.
     QString xlID;
     QString gjID;
     QLineEdit* txtW;
@@ -47,7 +48,6 @@ private:
     QVector<TFrameParamRow> EnteredRows() const;
 
     TFrame frame;
-    TFrameSizes entered;
     TCanvasPanel* imgFrame;
     QTableWidget* sgPrms;
     TSchemeBar* barFa;

@@ -5,6 +5,7 @@
 #include "data/BLL.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
+#include "design/DivisionValues.h"
 #include "design/FrameParams.h"
 #include "design/FrameTemplate.h"
 #include "design/forms/CanvasPanel.h"
@@ -286,8 +287,10 @@ void TfrmWinSel::OldToNew()
     if (!ReadSizes(300))
         return;
     TWinCopyLosses lost;
-    NewWind = TWinCopy().CreateNewWin(tmpW, tmpH, oldWind, &lost);
-    m_lost = !lost.IsEmpty();
+    m_scaled = TWinCopy().CreateNewWin(tmpW, tmpH, oldWind, &lost);
+    m_scaledLost = !lost.IsEmpty();
+    NewWind = m_scaled;
+    m_lost = m_scaledLost;
     m_hasNew = true;
     HLines = NewWind.GetDemoVLine();
     WLines = NewWind.GetDemoHLine();
@@ -298,10 +301,14 @@ void TfrmWinSel::OldToNew()
 void TfrmWinSel::LoadPrms()
 {
     QVector<QPair<QString, QString>> rows;
-    for (int i = 0; i < WLines.size(); ++i)
-        rows.append({QStringLiteral("W%1").arg(i + 1), QString::number(WLines[i].Length, 'f', 0)});
-    for (int i = 0; i < HLines.size(); ++i)
-        rows.append({QStringLiteral("H%1").arg(i + 1), QString::number(HLines[i].Length, 'f', 0)});
+    for (const auto& [chain, kind] : {std::pair{&WLines, u'W'}, std::pair{&HLines, u'H'}}) {
+        QVector<double> lengths;
+        for (const FLine& segment : *chain)
+            lengths.append(segment.Length);
+        const QStringList values = ProposedSegments(lengths);
+        for (int i = 0; i < values.size(); ++i)
+            rows.append({QString(kind) + QString::number(i + 1), values[i]});
+    }
     treePrms->SetRows(rows);
 }
 
@@ -310,10 +317,10 @@ bool TfrmWinSel::ISSucc()
     QVector<TFrameParamRow> rows;
     for (int r = 0; r < GridView1->rowCount(); ++r)
         rows.append({GridView1->item(r, colName)->text(), GridView1->item(r, colValue)->text()});
-    const std::optional<TFrameSizes> sizes = ReadFrameSizes(rows, txtW->text(), txtH->text());
-    if (!sizes)
+    const std::optional<TRegion> outline = SizedFrameOutline(frame, rows, txtW->text(), txtH->text());
+    if (!outline)
         return false;
-    Region = FrameOutline(frame, *sizes);
+    Region = *outline;
     return true;
 }
 
@@ -335,20 +342,20 @@ bool TfrmWinSel::ChangePrms()
         if (name.contains(u'W'))
             newW.append(sumW += value);
     }
-    if (sumW != NewWind.f_W || sumH != NewWind.f_H)
+    if (sumW != m_scaled.f_W || sumH != m_scaled.f_H)
         return false;
 
-    const Arr oldH = RunningTotals(NewWind.GetDemoVLine());
-    const Arr oldW = RunningTotals(NewWind.GetDemoHLine());
-    const TWinCopy copier;
+    // Always from the picked window at the new size, whose chains the tree
+    // shows: a second check or the save gives the same window, and what an
+    // earlier check lost is not lost for good.
+    const Arr oldH = RunningTotals(m_scaled.GetDemoVLine());
+    const Arr oldW = RunningTotals(m_scaled.GetDemoHLine());
     TWinCopyLosses lost;
-    const TWindoor outlined = copier.CreateNewWin2(tmpW, tmpH, NewWind, Region, &lost);
+    const TWindoor rebuilt = TWinCopy().CreateNewWinOnOutline(m_scaled, Region, oldH, oldW, newH, newW, &lost);
     if (lost.Frame)
         return false;
-    TWindoor moved;
-    copier.CreateNewWinPrms(outlined, moved, oldH, oldW, newH, newW, &lost);
-    NewWind = moved;
-    m_lost = m_lost || !lost.IsEmpty();
+    NewWind = rebuilt;
+    m_lost = m_scaledLost || !lost.IsEmpty();
     return true;
 }
 
@@ -394,6 +401,9 @@ void TfrmWinSel::tlValidateClick()
     }
     DrawNewWind(true, true);
     YChk = true;
+    // Said at once, while the parameters can still be put right.
+    if (m_lost)
+        ShowInfo(QStringLiteral("新窗型缺少原窗型的部分梃或扇，请检查外框和分格参数！"));
 }
 
 void TfrmWinSel::ToolButton2Click()

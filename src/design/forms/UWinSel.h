@@ -76,6 +76,10 @@ private:
     double tmpH = 0;
     bool YChk = false;
     TRegion Region;
+    // The picked window at the size typed, before the parameters apply,
+    // and whether that already left something out.
+    TWindoor m_scaled;
+    bool m_scaledLost = false;
     // Something of the picked window was left out of NewWind.
     bool m_lost = false;
     bool m_picked = false;

@@ -383,17 +383,20 @@ bool TComponentDialog::ReadSingle(TXCS& out)
         ShowInfo(QStringLiteral("请选择百叶材料！"));
         return false;
     }
-    if (m_traits.single == suOptionalChecked) {
-        const QString width = txtWidth->text().trimmed();
-        if (width.isEmpty() || width == QLatin1String("0")) {
-            ShowInfo(QStringLiteral("门镶板宽度不能为空或0！"));
-            txtWidth->setFocus();
-            return false;
-        }
+    const QString widthText = txtWidth->text().trimmed();
+    if (widthText.isEmpty() || widthText == QLatin1String("0")) {
+        ShowInfo(m_traits.boxWidthName + QStringLiteral("不能为空或0！"));
+        txtWidth->setFocus();
+        return false;
     }
     const std::optional<double> width = ReadNumber(txtWidth);
     if (!width)
         return false;
+    if (!(*width > 0)) {
+        ShowInfo(m_traits.boxWidthName + QStringLiteral("必须大于0！"));
+        txtWidth->setFocus();
+        return false;
+    }
     // The model keeps the entry, through which the cut list finds the
     // profile, its correction value and its auxiliary profiles.
     const QString entry = SysData()

@@ -24,12 +24,12 @@ struct TComponentTab {
     bool withBox = false;
 };
 
-// How the single profile (door panel, louver blade) is handed over.
+// How the single profile (door panel, louver blade) is handed over. A
+// chosen one needs a width above 0: the model cannot place a bar of none.
 enum TSingleUse {
     suNone,
-    suOptional,         // none chosen: no profile, the pane is glazed
-    suOptionalChecked,  // as suOptional, a width of "" or "0" is refused
-    suRequired,         // none chosen: "请选择百叶材料！"
+    suOptional,  // none chosen: no profile, the pane is glazed
+    suRequired,  // none chosen: "请选择百叶材料！"
 };
 
 // What a member of the family shows and hands over. Rows, roles and glass
@@ -44,6 +44,8 @@ struct TComponentTraits {
     QString boxWidth = QStringLiteral("100");
     QString boxVal = QStringLiteral("100");
     QString boxNote;
+    // The box's width as its messages name it.
+    QString boxWidthName;
     bool offerSame = true;
     QStringList namePresets;
     const char* okName = "btkOK";

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +67,7 @@ TComponentTraits Divided(int flag, TShanType type, const QString& beadCaption)
     traits.tabs = {FrameTab(), MullionTab(), BeadTab(beadCaption)};
     traits.boxCaption = QStringLiteral("门板：");
     traits.boxNote = kDoorPanelNote;
+    traits.boxWidthName = QStringLiteral("门镶板宽度");
     traits.frameNumbered = false;
     traits.mullion = true;
     traits.single = suOptional;
@@ -177,11 +179,7 @@ bool TfrmShanPk::ReadArrangement(TShuX& shuX)
 }
 
 TfrmShPkT::TfrmShPkT(QWidget* parent)
-    : TComponentDialog(QStringLiteral("带梃平开扇"), [] {
-          TComponentTraits traits = Divided(4, PKLT, QStringLiteral("扇压条"));
-          traits.single = suOptionalChecked;
-          return traits;
-      }(), parent)
+    : TComponentDialog(QStringLiteral("带梃平开扇"), Divided(4, PKLT, QStringLiteral("扇压条")), parent)
 {
     auto* sides = new QHBoxLayout;
     optLeft = Radio("optLeft", QStringLiteral("左开扇"), sides);
@@ -244,10 +242,25 @@ TfrmShTL2::TfrmShTL2(QWidget* parent)
 
 bool TfrmShTL2::ReadArrangement(TShuX& shuX)
 {
-    const std::optional<double> share = Share(txtL);
-    if (!share)
+    // Each field follows the other while it holds a number; a right share
+    // left as something else must not be passed over for the left one.
+    const std::optional<double> left = ReadNumber(txtL);
+    if (!left)
         return false;
-    shuX = {TL2, *share};
+    const std::optional<double> right = ReadNumber(txtR);
+    if (!right)
+        return false;
+    if (!(*left > 0 && *right > 0)) {
+        ShowInfo(QStringLiteral("左(%)和右(%)都必须大于0！"));
+        (*left > 0 ? txtR : txtL)->setFocus();
+        return false;
+    }
+    if (std::abs(*left + *right - 100) > 1e-9) {
+        ShowInfo(QStringLiteral("左(%)与右(%)之和必须为100！"));
+        txtR->setFocus();
+        return false;
+    }
+    shuX = {TL2, *left / 100};
     return true;
 }
 
@@ -284,6 +297,7 @@ TfrmBaiYe::TfrmBaiYe(QWidget* parent) : TComponentDialog(QStringLiteral("百页"
     traits.tabs = {{QStringLiteral("百叶材料"), nullptr, 0, true}};
     traits.glass = false;
     traits.boxCaption = QStringLiteral("名称：");
+    traits.boxWidthName = QStringLiteral("百叶料宽");
     traits.boxVal = QStringLiteral("0");
     traits.needsScheme = false;
     traits.confirmClear = true;
