@@ -38,7 +38,7 @@ public:
     {
         return {"report", "--db", DatabasePath(), "--project", kProID, "--kind", "costing", "--out", file};
     }
-    QStringList Files() const { return QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList Files() const { return QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }
 
     QTemporaryDir out;
 };
