@@ -34,6 +34,7 @@ void TCliDatabase::fail() const
         cause = QStringLiteral("is not a nuvek database");
         break;
     case TDbFault::None:
+    case TDbFault::Replaced:
     case TDbFault::Failed:
         cause = QStringLiteral("could not be read: ") + m_db.LastError().simplified();
         break;

@@ -14,11 +14,11 @@ int CmdBackup(const QStringList& args)
     // A folder gets a file named like the backups of the application.
     if (QFileInfo(out).isDir())
         out = QDir(out).filePath(BackupFileName(QDateTime::currentDateTime()));
-    if (QFileInfo::exists(out) && !a.has(QStringLiteral("force")))
+    const TCopyResult result = BackupDatabase(db, out, {}, a.has(QStringLiteral("force")));
+    if (result.fault == TCopyFault::TargetExists)
         throw CliError(QStringLiteral("%1 already exists; pass --force to overwrite it").arg(out));
-    const QString error = BackupDatabase(db, out);
-    if (!error.isEmpty())
-        throw CliError(error);
+    if (!result.ok())
+        throw CliError(result.error);
     std::printf("backed up %s to %s\n", qPrintable(db), qPrintable(out));
     return 0;
 }
@@ -28,12 +28,11 @@ int CmdRestore(const QStringList& args)
     const CliArgs a(args);
     const QString db = a.required(QStringLiteral("db"));
     const QString from = a.required(QStringLiteral("from"));
-    const bool replaces = QFileInfo::exists(db);
-    const QString error = RestoreDatabase(db, from);
-    if (!error.isEmpty())
-        throw CliError(error);
+    const TCopyResult result = RestoreDatabase(db, from);
+    if (!result.ok())
+        throw CliError(result.error);
     std::printf("restored %s from %s\n", qPrintable(db), qPrintable(from));
-    if (replaces)
-        std::printf("the replaced database is kept as %s\n", qPrintable(PreRestorePath(db)));
+    if (!result.kept.isEmpty())
+        std::printf("the replaced database is kept as %s\n", qPrintable(result.kept));
     return 0;
 }

@@ -1,10 +1,36 @@
 #include "cli/CliArgs.h"
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
+#include "data/SafeFile.h"
 #include "report/ReportKinds.h"
 #include "report/ReportRender.h"
 
 #include <cstdio>
+
+namespace {
+
+// Where the report may go: a new file, or with --force an existing regular
+// file, but never the database itself and never through a symbolic link.
+void CheckOutput(const QString& out, const QString& dbPath, bool force)
+{
+    const TPathInfo there = LookAt(out);
+    switch (there.kind) {
+    case TPathKind::Missing:
+        return;
+    case TPathKind::SymLink:
+        throw CliError(QStringLiteral("%1 is a symbolic link; name the file itself").arg(out));
+    case TPathKind::Other:
+        throw CliError(QStringLiteral("%1 is not a regular file").arg(out));
+    case TPathKind::Regular:
+        break;
+    }
+    if (there.sameFile(LookThrough(dbPath)))
+        throw CliError(QStringLiteral("%1 is the database; choose another file for the report").arg(out));
+    if (!force)
+        throw CliError(QStringLiteral("%1 already exists; pass --force to overwrite it").arg(out));
+}
+
+} // namespace
 
 QString ReportKindNames()
 {
@@ -24,7 +50,7 @@ QString ReportKindTable()
 
 int CmdReport(const QStringList& args)
 {
-    const CliArgs a(args);
+    const CliArgs a(args, {QStringLiteral("force")});
     const QString kindName = a.required(QStringLiteral("kind"));
     const TReportKindInfo* kind = FindReportKind(kindName);
     if (!kind)
@@ -34,7 +60,10 @@ int CmdReport(const QStringList& args)
         throw CliError(QStringLiteral("the report %1 needs --win ID").arg(kind->Name));
     const QString proID = a.required(QStringLiteral("project"));
     const QString out = a.required(QStringLiteral("out"));
-    const TCliDatabase db(a.required(QStringLiteral("db")), TDbAccess::ReadOnly);
+    const QString dbPath = a.required(QStringLiteral("db"));
+    const bool force = a.has(QStringLiteral("force"));
+    CheckOutput(out, dbPath, force);
+    const TCliDatabase db(dbPath, TDbAccess::ReadOnly);
 
     TReportDoc doc;
     switch (BuildReport(kind->Kind, proID, winID, doc)) {
@@ -46,8 +75,18 @@ int CmdReport(const QStringList& args)
     case TReportBuild::Built:
         break;
     }
-    QString error;
-    if (!WriteReportPdf(doc, out, error))
+    // Written whole beside the target first: a full disk leaves an earlier
+    // report in place, not a truncated one.
+    const TPathInfo earlier = LookAt(out);
+    TNewFile file(out, earlier.kind == TPathKind::Regular ? earlier.mode : NewFileMode());
+    QString error = file.open();
+    if (error.isEmpty() && !WriteReportPdf(doc, file.tempPath(), error))
+        error = QStringLiteral("cannot write %1: %2").arg(out, error);
+    if (error.isEmpty())
+        CheckOutput(out, dbPath, force);
+    if (error.isEmpty())
+        error = file.commit(force ? TPut::Replace : TPut::New);
+    if (!error.isEmpty())
         throw CliError(error);
     std::printf("wrote %s\n", qPrintable(out));
     return 0;

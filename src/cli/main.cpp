@@ -37,7 +37,7 @@ const Command kCommands[] = {
     {"optimize-project", "optimize-project --db PATH --project ID [--profiles] [--glass] [--seed N]   cutting plans of every profile code and glass category of a stored project, stored as the optimization forms store them", CmdOptimizeProject},
     {"save-window", "save-window --db PATH --project ID --code C --count N [--set PJID] [--remark R] [--win ID]   store the design document on standard input as a window type of the project with its results and print its winID (--win: save that window type again, keeping its stored hardware set unless --set or the document names one)", CmdSaveWindow},
     {"library-add", "library-add --db PATH --name N   store the design document on standard input in the window library and print its tkID", CmdLibraryAdd},
-    {"report", "report --db PATH --project ID --kind KIND [--win ID] --out FILE.pdf   write a report of the project as PDF (KIND below; window-* need --win)", CmdReport, ReportKindTable},
+    {"report", "report --db PATH --project ID --kind KIND [--win ID] --out FILE.pdf [--force]   write a report of the project as PDF (KIND below; window-* need --win)", CmdReport, ReportKindTable},
 };
 
 void PrintHelp()

@@ -11,7 +11,7 @@ namespace {
 
 // Result codes of the engine (primary codes; extended ones carry them in
 // the low byte).
-enum : int { kBusy = 5, kLocked = 6, kCorrupt = 11, kNotADatabase = 26 };
+enum : int { kBusy = 5, kLocked = 6, kCorrupt = 11, kNotADatabase = 26, kReadOnlyDbMoved = 1032 };
 
 // A lock held by another program is reported after this wait instead of
 // the driver's default of several seconds per statement.
@@ -44,6 +44,9 @@ TDbFault FaultOf(const QSqlError& error)
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
     if (!ok)
         return TDbFault::Failed;
+    // The engine refuses to write to a file that was renamed or deleted.
+    if (error.nativeErrorCode().toInt() == kReadOnlyDbMoved)
+        return TDbFault::Replaced;
     switch (code) {
     case kBusy:
     case kLocked:
@@ -68,6 +71,9 @@ QString FaultText(TDbFault fault)
         return QStringLiteral("数据库文件已损坏。");
     case TDbFault::Foreign:
         return QStringLiteral("该文件不是本系统的数据库。");
+    case TDbFault::Replaced:
+        return QStringLiteral("数据库文件已被其他程序替换（例如数据还原），本次操作未执行。"
+                              "程序已改用新的数据库文件，请重新打开工程后再操作。");
     case TDbFault::None:
     case TDbFault::Failed:
         break;

@@ -14,6 +14,7 @@ enum class TDbFault {
     Locked,  // another program holds the file
     Damaged, // the engine finds the file corrupt
     Foreign, // a file that is not this system's database
+    Replaced, // another file was put at the path of the open database
     Failed,  // any other error
 };
 

@@ -83,9 +83,22 @@ bool TsysData::ensureOpen()
 {
     QSqlDatabase db = myCon();
     if (db.isOpen())
-        return true;
+        return !dropReplacedFile();
     m_outcome = OpenDatabase(db, m_access, m_seed);
+    m_file.opened(m_dbPath);
     return m_outcome.fault == TDbFault::None;
+}
+
+bool TsysData::dropReplacedFile()
+{
+    if (!m_file.replaced(m_dbPath))
+        return false;
+    // The statement that noticed is not run: it was meant for what the old
+    // file showed. The next one opens the new file.
+    CloseConnection();
+    m_outcome = {TDbFault::Replaced, QStringLiteral("the database file was replaced")};
+    ShowInfo(FaultText(TDbFault::Replaced));
+    return true;
 }
 
 bool TsysData::failed(const QSqlError& error)
@@ -132,7 +145,8 @@ TResultSet TsysData::OpenQuery(const QString& sql, const QVariantMap& params)
             failed(q.lastError());
         }
     }
-    ShowInfo(ReadFailureMessage(m_outcome.fault));
+    if (m_outcome.fault != TDbFault::Replaced) // told already
+        ShowInfo(ReadFailureMessage(m_outcome.fault));
     return {};
 }
 

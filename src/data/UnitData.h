@@ -1,5 +1,6 @@
 #pragma once
 #include "data/DatabaseFile.h"
+#include "data/DbFileWatch.h"
 #include "data/Messenger.h"
 #include "data/ResultSet.h"
 
@@ -83,6 +84,9 @@ public:
 
 private:
     bool ensureOpen();
+    // Closes a connection whose file another program replaced and tells the
+    // user; true when it did.
+    bool dropReplacedFile();
     // Records the fault of a failed statement; true when it was one.
     bool failed(const QSqlError& error);
     void tellWriteRefused();
@@ -93,6 +97,7 @@ private:
     Seeder m_seed;
     TDbAccess m_access;
     TDbOpen m_outcome; // of the last opening or statement
+    TDbFileWatch m_file; // the file the open connection reads
     Clock m_clock;
     QString m_commonSql;
     QStringList m_commonParamNames;

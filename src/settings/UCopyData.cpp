@@ -59,21 +59,27 @@ void TfrmCopyData::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-bool TfrmCopyData::RunCopy(const std::function<QString(const TCopyProgress&)>& copy)
+TCopyResult TfrmCopyData::RunCopy(const std::function<TCopyResult(const TCopyProgress&)>& copy)
 {
     for (QPushButton* b : m_buttons)
         b->setEnabled(false);
     pbProgress->setValue(0);
     // Nothing may hold the file open while it is copied.
     SysData().CloseConnection();
-    const QString error = copy([this](int percent) {
+    const TCopyResult result = copy([this](int percent) {
         pbProgress->setValue(percent);
         QCoreApplication::processEvents();
     });
     pbProgress->setValue(0);
     for (QPushButton* b : m_buttons)
         b->setEnabled(true);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return error.isEmpty();
+    if (!result.ok())
+        qWarning("%s", qPrintable(result.error));
+    return result;
+}
+
+QString TfrmCopyData::FailureMessage(const QString& failure, const TCopyResult& result, const QString& path)
+{
+    const QString cause = CopyFaultText(result.fault, path);
+    return cause.isEmpty() ? failure : failure + QLatin1Char('\n') + cause;
 }

@@ -31,8 +31,11 @@ protected:
     virtual void Run() = 0;
 
     // Runs `copy` with the progress bar following it and the buttons
-    // disabled; pending events run between chunks. True when it succeeded.
-    bool RunCopy(const std::function<QString(const TCopyProgress&)>& copy);
+    // disabled; pending events run between chunks.
+    TCopyResult RunCopy(const std::function<TCopyResult(const TCopyProgress&)>& copy);
+
+    // `failure` (the form's own message) with the cause on a second line.
+    static QString FailureMessage(const QString& failure, const TCopyResult& result, const QString& path);
 
     QLineEdit* txtPath;
 

@@ -1,5 +1,6 @@
 #include "settings/UnitBackData.h"
 
+#include "data/SafeFile.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "settings/UnitDirectory.h"
@@ -43,11 +44,16 @@ void TfrmBackData::Run()
     }
     // Backups are named to the minute: a second one in the same minute
     // would replace the first.
-    if (QFileInfo::exists(path) && !AskConfirm(QStringLiteral("该备份文件已存在，是否覆盖？")))
+    const bool replace = LookAt(path).kind != TPathKind::Missing;
+    if (replace && !AskConfirm(QStringLiteral("该备份文件已存在，是否覆盖？")))
         return;
     const QString dbPath = SysData().DatabasePath();
-    if (RunCopy([&](const TCopyProgress& progress) { return BackupDatabase(dbPath, path, progress); }))
+    const TCopyResult result =
+        RunCopy([&](const TCopyProgress& progress) { return BackupDatabase(dbPath, path, progress, replace); });
+    if (result.ok()) {
         ShowInfo(QStringLiteral("数据备份成功!"));
-    else
-        ShowInfo(QStringLiteral("备份失败，请检查备份路径是否存在？"));
+        return;
+    }
+    const bool aboutDatabase = result.fault == TCopyFault::SourceMissing || result.fault == TCopyFault::SourceDamaged;
+    ShowInfo(FailureMessage(QStringLiteral("备份失败，请检查备份路径是否存在？"), result, aboutDatabase ? dbPath : path));
 }

@@ -34,10 +34,14 @@ void TfrmRestoreData::Run()
         return;
     }
     const QString dbPath = SysData().DatabasePath();
-    if (RunCopy([&](const TCopyProgress& progress) { return RestoreDatabase(dbPath, path, progress); })) {
+    const TCopyResult result = RunCopy(
+        [&](const TCopyProgress& progress) { return RestoreDatabase(dbPath, path, progress, SysData().Now()); });
+    if (result.ok()) {
         Restored = true;
         ShowInfo(QStringLiteral("数据还原成功!"));
-    } else {
-        ShowInfo(QStringLiteral("数据还原失败，请检查路径是否存在？"));
+        return;
     }
+    const bool aboutBackup = result.fault == TCopyFault::SourceMissing || result.fault == TCopyFault::SourceNotDatabase
+                             || result.fault == TCopyFault::SourceDamaged;
+    ShowInfo(FailureMessage(QStringLiteral("数据还原失败，请检查路径是否存在？"), result, aboutBackup ? path : dbPath));
 }

@@ -19,7 +19,7 @@ protected:
     {
         t.db->CloseConnection();
         const QString path = t.dir.filePath(name);
-        EXPECT_EQ(BackupDatabase(t.db->DatabasePath(), path), "");
+        EXPECT_EQ(BackupDatabase(t.db->DatabasePath(), path).error, "");
         return path;
     }
 
@@ -149,7 +149,7 @@ TEST_F(SettingsCommandsTest, RefusedRestoreKeepsTheProjectAsItWas)
     const QStringList captions = Captions(w);
 
     Restore(w, t.dir.filePath("missing.bak"));
-    EXPECT_EQ(t.messages.all, QStringList{"数据还原失败，请检查路径是否存在？"});
+    EXPECT_EQ(t.messages.all, QStringList{"数据还原失败，请检查路径是否存在？\n无法读取文件“" + t.dir.filePath("missing.bak") + "”。"});
     EXPECT_EQ(w.ProID(), kProID);
     EXPECT_EQ(Captions(w), captions);
 }

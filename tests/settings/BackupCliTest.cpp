@@ -32,9 +32,14 @@ TEST_F(BackupCliTest, BackupWritesACopyAndRefusesToOverwriteUnlessForced)
     EXPECT_TRUE(run.out.startsWith("backed up ")) << run.out.toStdString();
     EXPECT_EQ(Bytes(Path("a.bak")), Bytes(DbPath()));
 
-    ASSERT_TRUE(Write(Path("a.bak"), "older"));
+    // An older backup: the database before its second project.
+    const QByteArray older = Bytes(DbPath());
+    t.db->SetCommonSql("INSERT INTO wdx_Project(proID,proCode,proName) VALUES('160101000002','B2','乙工程')");
+    ASSERT_TRUE(t.db->ExecCommon());
+    t.db->CloseConnection();
+    ASSERT_TRUE(Write(Path("a.bak"), older));
     ExpectOneLineFailure(RunCli({"backup", "--db", DbPath(), "--out", Path("a.bak")}));
-    EXPECT_EQ(Bytes(Path("a.bak")), "older");
+    EXPECT_EQ(Bytes(Path("a.bak")), older);
     EXPECT_EQ(RunCli({"backup", "--db", DbPath(), "--out", Path("a.bak"), "--force"}).exitCode, 0);
     EXPECT_EQ(Bytes(Path("a.bak")), Bytes(DbPath()));
 }
@@ -69,7 +74,7 @@ TEST_F(BackupCliTest, BadCommandLinesAndMissingFilesFailOnOneLine)
 
 TEST_F(BackupCliTest, RestoreReplacesTheDatabaseAndKeepsTheOldOne)
 {
-    ASSERT_EQ(BackupDatabase(DbPath(), Path("a.bak")), "");
+    ASSERT_EQ(BackupDatabase(DbPath(), Path("a.bak")).error, "");
     t.db->SetCommonSql("INSERT INTO wdx_Project(proID,proCode,proName) VALUES('160101000002','B2','乙工程')");
     ASSERT_TRUE(t.db->ExecCommon());
     t.db->CloseConnection();
@@ -77,9 +82,12 @@ TEST_F(BackupCliTest, RestoreReplacesTheDatabaseAndKeepsTheOldOne)
 
     const CliRun run = RunCli({"restore", "--db", DbPath(), "--from", Path("a.bak")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(PreRestorePath(DbPath()).toUtf8())) << run.out.toStdString();
+    const QStringList kept = QDir(t.dir.path()).entryList({"nuvekMC恢复前*.bak"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^nuvekMC恢复前20\\d{12}\\.bak$").match(kept[0]).hasMatch()) << qPrintable(kept[0]);
+    EXPECT_TRUE(run.out.contains(Path(kept[0]).toUtf8())) << run.out.toStdString();
     EXPECT_EQ(Bytes(DbPath()), Bytes(Path("a.bak")));
-    EXPECT_EQ(Bytes(PreRestorePath(DbPath())), before);
+    EXPECT_EQ(Bytes(Path(kept[0])), before);
     EXPECT_EQ(t.db->OpenQuery("SELECT proName FROM wdx_Project").RecordCount(), 1);
 }
 
@@ -95,7 +103,7 @@ TEST_F(BackupCliTest, RestoreRefusesWhatIsNotABackupOfTheSystem)
         EXPECT_TRUE(run.err.contains("not a database of this system")) << run.err.toStdString();
         EXPECT_EQ(Bytes(DbPath()), good);
     }
-    EXPECT_FALSE(QFileInfo::exists(PreRestorePath(DbPath())));
+    EXPECT_EQ(QDir(t.dir.path()).entryList({"*恢复前*"}), QStringList());
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
     void Backup(const QString& name)
     {
         t.db->CloseConnection();
-        ASSERT_EQ(BackupDatabase(DbPath(), Path(name)), "");
+        ASSERT_EQ(BackupDatabase(DbPath(), Path(name)).error, "");
     }
 
     TestDb t;
@@ -185,7 +185,7 @@ TEST_F(CopyDataFormsTest, BackupIntoAMissingFolderFails)
     dlg.show();
     SetText(&dlg, "txtPath", Native(Path("gone/x.bak")));
     Click(&dlg, "btnBackup");
-    EXPECT_EQ(t.messages.all, QStringList{kBackupFailed});
+    EXPECT_EQ(t.messages.all, QStringList{kBackupFailed + "\n" + CopyFaultText(TCopyFault::WriteFailed, Path("gone/x.bak"))});
     EXPECT_FALSE(QFileInfo::exists(Path("gone")));
 }
 
@@ -237,7 +237,7 @@ TEST_F(CopyDataFormsTest, AGoodBackupIsRestoredAndReadByTheDataModule)
     EXPECT_TRUE(dlg.Restored);
     EXPECT_EQ(Child<QProgressBar>(&dlg, "pbProgress")->value(), 0);
     EXPECT_EQ(ProjectNames(), QStringList{"甲工程"});
-    EXPECT_TRUE(IsSystemDatabase(PreRestorePath(DbPath())));
+    EXPECT_TRUE(IsSystemDatabase(PreRestorePath(DbPath(), t.db->Now())));
 }
 
 TEST_F(CopyDataFormsTest, WrongDamagedOrForeignFilesAreRefusedAndTheDatabaseStays)
@@ -263,16 +263,27 @@ TEST_F(CopyDataFormsTest, WrongDamagedOrForeignFilesAreRefusedAndTheDatabaseStay
 
     TfrmRestoreData dlg;
     dlg.show();
-    for (const char* name : {"foreign.bak", "text.bak", "empty.bak", "header.bak", "truncated.bak", "pages.bak",
-                             "missing.bak", "missing-folder/a.bak"}) {
-        SCOPED_TRACE(name);
+    const QString notABackup = QStringLiteral("”不是本系统完好的数据库备份。");
+    const QString unreadable = QStringLiteral("无法读取文件“");
+    const struct {
+        const char* name;
+        QString cause; // the second line, around the path
+        QString after;
+    } cases[] = {
+        {"foreign.bak", "“", notABackup},   {"text.bak", "“", notABackup},
+        {"empty.bak", "“", notABackup},     {"header.bak", "“", notABackup},
+        {"truncated.bak", "“", notABackup}, {"pages.bak", "“", notABackup},
+        {"missing.bak", unreadable, "”。"}, {"missing-folder/a.bak", unreadable, "”。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         t.messages.clear();
-        SetText(&dlg, "txtPath", Native(Path(name)));
+        SetText(&dlg, "txtPath", Native(Path(c.name)));
         Click(&dlg, "btnRestore");
-        EXPECT_EQ(t.messages.all, QStringList{kRestoreFailed});
+        EXPECT_EQ(t.messages.all, QStringList{kRestoreFailed + "\n" + c.cause + Native(Path(c.name)) + c.after});
         EXPECT_FALSE(dlg.Restored);
         EXPECT_EQ(Bytes(DbPath()), current);
-        EXPECT_FALSE(QFileInfo::exists(PreRestorePath(DbPath())));
+        EXPECT_EQ(QDir(t.dir.path()).entryList({"*恢复前*"}), QStringList());
     }
     EXPECT_EQ(ProjectNames(), QStringList({"甲工程", "乙工程"}));
 }

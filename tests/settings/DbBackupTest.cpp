@@ -95,6 +95,13 @@ TEST_F(DbBackupTest, CopiesEverySizeWholeWithProgressPerChunk)
     } cases[] = {
         {0, 0, -1}, {1, 1, 0}, {57, 57, 98}, {99, 99, 99}, {300, 100, 99}, {1001, 101, 100},
     };
+    const auto copy = [&](QList<int>& percents) {
+        QFile from(Path("source.bin"));
+        QFile to(Path("copy.bak"));
+        if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString("cannot open");
+        return CopyInChunks(from, to, [&](int p) { percents << p; });
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         QByteArray bytes(c.size, '\0');
@@ -102,7 +109,7 @@ TEST_F(DbBackupTest, CopiesEverySizeWholeWithProgressPerChunk)
             bytes[i] = char(i * 7 + 3);
         ASSERT_TRUE(Write(Path("source.bin"), bytes));
         QList<int> percents;
-        EXPECT_EQ(BackupDatabase(Path("source.bin"), Path("copy.bak"), [&](int p) { percents << p; }), "");
+        EXPECT_EQ(copy(percents), "");
         EXPECT_EQ(Bytes(Path("copy.bak")), bytes);
         ASSERT_EQ(percents.size(), c.steps);
         if (c.steps == 0)
@@ -114,7 +121,7 @@ TEST_F(DbBackupTest, CopiesEverySizeWholeWithProgressPerChunk)
     // A hundred chunks of three bytes step through every per cent.
     ASSERT_TRUE(Write(Path("source.bin"), QByteArray(300, 'x')));
     QList<int> percents;
-    ASSERT_EQ(BackupDatabase(Path("source.bin"), Path("copy.bak"), [&](int p) { percents << p; }), "");
+    ASSERT_EQ(copy(percents), "");
     for (int i = 0; i < percents.size(); ++i)
         EXPECT_EQ(percents[i], i);
 }
@@ -124,15 +131,15 @@ TEST_F(DbBackupTest, FailedBackupLeavesTheTargetAsItWas)
     ASSERT_TRUE(Write(Path("old.bak"), "earlier backup"));
     const QStringList before = FilesInFolder();
 
-    EXPECT_NE(BackupDatabase(Path("missing.mdb"), Path("old.bak")), "");
+    EXPECT_NE(BackupDatabase(Path("missing.mdb"), Path("old.bak"), {}, true).error, "");
     EXPECT_EQ(Bytes(Path("old.bak")), "earlier backup");
-    EXPECT_NE(BackupDatabase(DbPath(), Path("no-such-folder/x.bak")), "");
+    EXPECT_NE(BackupDatabase(DbPath(), Path("no-such-folder/x.bak")).error, "");
     EXPECT_EQ(FilesInFolder(), before);
 }
 
 TEST_F(DbBackupTest, BackupIsAByteCopyOfTheDatabase)
 {
-    ASSERT_EQ(BackupDatabase(DbPath(), Path("b.bak")), "");
+    ASSERT_EQ(BackupDatabase(DbPath(), Path("b.bak")).error, "");
     EXPECT_EQ(Bytes(Path("b.bak")), Bytes(DbPath()));
     EXPECT_TRUE(IsSystemDatabase(Path("b.bak")));
 }
@@ -168,21 +175,24 @@ TEST_F(DbBackupTest, OnlyIntactDatabasesOfTheSystemPassTheCheck)
 
 TEST_F(DbBackupTest, RestorePutsTheBackupInPlaceAndKeepsTheReplacedFile)
 {
-    ASSERT_EQ(BackupDatabase(DbPath(), Path("a.bak")), "");
+    ASSERT_EQ(BackupDatabase(DbPath(), Path("a.bak")).error, "");
     AddProject("160101000002", "乙工程");
     const QByteArray beforeRestore = Bytes(DbPath());
 
     QList<int> percents;
-    ASSERT_EQ(RestoreDatabase(DbPath(), Path("a.bak"), [&](int p) { percents << p; }), "");
+    const QDateTime at(QDate(2016, 5, 12), QTime(15, 3, 20));
+    const TCopyResult restored = RestoreDatabase(DbPath(), Path("a.bak"), [&](int p) { percents << p; }, at);
+    ASSERT_EQ(restored.error, "");
     ASSERT_GE(percents.size(), 100);
     EXPECT_GE(percents.last(), 99);
     EXPECT_EQ(Bytes(DbPath()), Bytes(Path("a.bak")));
-    EXPECT_EQ(PreRestorePath(DbPath()), Path("nuvekMC恢复前.bak"));
-    EXPECT_EQ(Bytes(PreRestorePath(DbPath())), beforeRestore);
+    EXPECT_EQ(PreRestorePath(DbPath(), at), Path("nuvekMC恢复前20160512150320.bak"));
+    EXPECT_EQ(restored.kept, PreRestorePath(DbPath(), at));
+    EXPECT_EQ(Bytes(restored.kept), beforeRestore);
     EXPECT_EQ(ProjectNames(), QStringList{"甲工程"});
 
     // The kept file is itself a backup: restoring it undoes the restore.
-    ASSERT_EQ(RestoreDatabase(DbPath(), PreRestorePath(DbPath())), "");
+    ASSERT_EQ(RestoreDatabase(DbPath(), restored.kept).error, "");
     EXPECT_EQ(ProjectNames(), QStringList({"甲工程", "乙工程"}));
 }
 
@@ -201,21 +211,23 @@ TEST_F(DbBackupTest, RefusedRestoreChangesNothing)
     for (const char* name :
          {"foreign.bak", "text.bak", "empty.bak", "header.bak", "truncated.bak", "pages.bak", "missing.bak"}) {
         SCOPED_TRACE(name);
-        EXPECT_NE(RestoreDatabase(DbPath(), Path(name)), "");
+        EXPECT_NE(RestoreDatabase(DbPath(), Path(name)).error, "");
         EXPECT_EQ(Bytes(DbPath()), current);
-        EXPECT_FALSE(QFileInfo::exists(PreRestorePath(DbPath())));
+        EXPECT_EQ(FilesInFolder().filter("恢复前"), QStringList());
     }
     EXPECT_EQ(ProjectNames(), QStringList({"甲工程", "乙工程"}));
 }
 
 TEST_F(DbBackupTest, RestoreCreatesAMissingDatabase)
 {
-    ASSERT_EQ(BackupDatabase(DbPath(), Path("a.bak")), "");
+    ASSERT_EQ(BackupDatabase(DbPath(), Path("a.bak")).error, "");
     const QString elsewhere = Path("new/nuvekMC.mdb");
     ASSERT_TRUE(QDir(t.dir.path()).mkdir("new"));
-    ASSERT_EQ(RestoreDatabase(elsewhere, Path("a.bak")), "");
+    const TCopyResult restored = RestoreDatabase(elsewhere, Path("a.bak"));
+    ASSERT_EQ(restored.error, "");
     EXPECT_EQ(Bytes(elsewhere), Bytes(Path("a.bak")));
-    EXPECT_FALSE(QFileInfo::exists(PreRestorePath(elsewhere)));
+    EXPECT_EQ(restored.kept, "");
+    EXPECT_EQ(QDir(Path("new")).entryList(QDir::Files), QStringList{"nuvekMC.mdb"});
 }
 
 } // namespace
