@@ -5,6 +5,7 @@
 #include "data/forms/UiHelpers.h"
 #include "design/FrameTemplateSeed.h"
 #include "design/SampleData.h"
+#include "report/SampleProjectSeed.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     // while it is created. A database that cannot be used ends the program
     // after one message instead of one per query.
     TQtMessenger messenger;
-    TsysData data(options.dbPath, &messenger, WithSampleData(BuiltinFrameTemplateSeeder()));
+    TsysData data(options.dbPath, &messenger, WithSampleProject(WithSampleData(BuiltinFrameTemplateSeeder())));
     if (!DatabaseUsable(data))
         return 1;
 

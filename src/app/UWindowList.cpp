@@ -5,6 +5,7 @@
 #include "optimize/forms/UWating.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QScopeGuard>
@@ -20,6 +21,7 @@ TWindowList::TWindowList(QWidget* parent) : QListWidget(parent)
     setWrapping(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentItemChanged, this, &TWindowList::ShowRemark);
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_emptyProject = false; });
 }
 
 bool TWindowList::ProcessEvents(int serial) const
@@ -38,6 +40,8 @@ int TWindowList::Load(const QString& proID, int size, int blColor)
     // The data module has told the user; no count is claimed.
     if (!rows.IsOpen())
         return -1;
+    m_emptyProject = rows.RecordCount() == 0;
+    viewport()->update();
 
     QVector<QPixmap> thumbnails;
     thumbnails.reserve(rows.RecordCount());
@@ -89,4 +93,20 @@ QString TWindowList::SelectedWinID() const
 void TWindowList::ShowRemark(QListWidgetItem* current)
 {
     setToolTip(current ? current->data(RemarkRole).toString() : QString());
+}
+
+QString TWindowList::PlaceholderText() const
+{
+    return m_emptyProject && count() == 0 ? QStringLiteral("点击“设计窗型”开始设计第一个窗型") : QString();
+}
+
+void TWindowList::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    const QString text = PlaceholderText();
+    if (text.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, text);
 }

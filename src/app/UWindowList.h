@@ -3,7 +3,8 @@
 
 // The window types of the open project as thumbnails with the caption
 // "code-width×height×count". Each entry keeps its window id and remark; the
-// remark of the selected entry becomes the list's hint.
+// remark of the selected entry becomes the list's hint. A project without
+// windows shows what to do next in the empty list.
 class TWindowList : public QListWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,13 @@ public:
     // Window id of the selected entry; empty without one.
     QString SelectedWinID() const;
 
+    // The text painted in the list: the next step for a loaded project
+    // without windows, empty otherwise.
+    QString PlaceholderText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // Lets pending events run; false when they started a newer rebuild.
     bool ProcessEvents(int serial) const;
@@ -29,4 +37,7 @@ private:
     void ShowRemark(QListWidgetItem* current);
 
     int m_loadSerial = 0;
+    // The last Load read a project without windows; cleared when the
+    // entries are cleared from outside.
+    bool m_emptyProject = false;
 };

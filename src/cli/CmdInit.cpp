@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "data/DatabaseFile.h"
 #include "design/FrameTemplateSeed.h"
+#include "report/SampleProjectSeed.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -16,8 +17,9 @@ int CmdInit(const QStringList& args)
     if (QFileInfo::exists(path))
         throw CliError(QStringLiteral("%1 already exists; refusing to overwrite it").arg(path));
     // Built-in rows are added inside the transaction that creates the schema.
-    const TsysData::Seeder seed =
-        a.has(QStringLiteral("empty")) ? BuiltinFrameTemplateSeeder() : WithSampleData(BuiltinFrameTemplateSeeder());
+    const TsysData::Seeder seed = a.has(QStringLiteral("empty"))
+                                      ? BuiltinFrameTemplateSeeder()
+                                      : WithSampleProject(WithSampleData(BuiltinFrameTemplateSeeder()));
     const QString error = CreateDatabaseFile(path, seed);
     if (!error.isEmpty())
         throw CliError(QStringLiteral("could not create the database %1: %2").arg(path, error.simplified()));

@@ -49,12 +49,25 @@ TsysData::TsysData(const QString& dbPath, IMessenger* messenger, Seeder seed, TD
     ensureOpen();
 }
 
+TsysData::TsysData(const QSqlDatabase& db, IMessenger* messenger)
+    : m_dbPath(db.databaseName()),
+      m_connectionName(db.connectionName()),
+      m_messenger(messenger),
+      m_access(TDbAccess::ReadWrite),
+      m_previous(g_current),
+      m_borrowed(true)
+{
+    g_current = this;
+}
+
 TsysData::~TsysData()
 {
-    CloseConnection();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    if (!m_borrowed) {
+        CloseConnection();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
     if (g_current == this)
-        g_current = nullptr;
+        g_current = m_previous;
 }
 
 TsysData& TsysData::Current()
@@ -210,6 +223,8 @@ bool TsysData::InTransaction(const std::function<bool()>& work)
 {
     if (!ensureOpen())
         return false;
+    if (m_borrowed)
+        return InSavepoint(work);
     QSqlDatabase db = myCon();
     if (!db.transaction())
         return false;
@@ -227,6 +242,21 @@ bool TsysData::InTransaction(const std::function<bool()>& work)
     failed(commit.lastError());
     db.rollback();
     tellWriteRefused();
+    return false;
+}
+
+bool TsysData::InSavepoint(const std::function<bool()>& work)
+{
+    QSqlQuery q(myCon());
+    if (!q.exec(QStringLiteral("SAVEPOINT nuvek_work"))) {
+        failed(q.lastError());
+        return false;
+    }
+    if (work() && q.exec(QStringLiteral("RELEASE nuvek_work")))
+        return true;
+    // The savepoint is undone and then dropped, leaving the outer transaction as it was.
+    q.exec(QStringLiteral("ROLLBACK TO nuvek_work"));
+    q.exec(QStringLiteral("RELEASE nuvek_work"));
     return false;
 }
 

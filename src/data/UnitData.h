@@ -27,6 +27,12 @@ public:
     // file cannot be used.
     explicit TsysData(const QString& dbPath, IMessenger* messenger = nullptr, Seeder seed = {},
                       TDbAccess access = TDbAccess::ReadWrite);
+    // A data module on `db`, the open connection of a database being created,
+    // so that a seeder can write through the store operations. It is current
+    // until it is destroyed, and then the one current before it is again; the
+    // connection stays open. Its transactions are savepoints of the creation
+    // transaction: whatever it writes commits or rolls back with the rest.
+    TsysData(const QSqlDatabase& db, IMessenger* messenger);
     ~TsysData();
     TsysData(const TsysData&) = delete;
     TsysData& operator=(const TsysData&) = delete;
@@ -90,6 +96,7 @@ private:
     // Records the fault of a failed statement; true when it was one.
     bool failed(const QSqlError& error);
     void tellWriteRefused();
+    bool InSavepoint(const std::function<bool()>& work);
 
     QString m_dbPath;
     QString m_connectionName;
@@ -99,6 +106,8 @@ private:
     TDbOpen m_outcome; // of the last opening or statement
     TDbFileWatch m_file; // the file the open connection reads
     Clock m_clock;
+    TsysData* m_previous = nullptr; // restored when a borrowing module ends
+    bool m_borrowed = false;        // on a connection someone else owns
     QString m_commonSql;
     QStringList m_commonParamNames;
     QStringList m_commonParamValues;

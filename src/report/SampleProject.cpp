@@ -5,6 +5,7 @@
 #include "data/UnitData.h"
 #include "optimize/D1Result.h"
 #include "optimize/UnitFileOpt.h"
+#include "report/SampleWindowParts.h"
 #include "storage/CipherError.h"
 #include "storage/CipherKeys.h"
 #include "storage/WinSave.h"
@@ -17,74 +18,16 @@ QVector<QStringList> Rows(const QString& sql, const QVariantMap& params = {})
 }
 QString Value(const QString& sql, const QVariantMap& params = {}) { return Rows(sql, params).value(0).value(0); }
 
-QString DefaultScheme(const QString& xlID, int flag)
-{
-    return Value(QStringLiteral("SELECT tyID FROM wdx_cl_selType WHERE xlID=:xl AND flag=:flag AND gjID=1 AND def=100"),
-                 {{QStringLiteral("xl"), xlID}, {QStringLiteral("flag"), flag}});
-}
-
-TXCS Entries(const QString& tyID, int lbID, double width)
-{
-    TXCS list;
-    for (const QStringList& row : Rows(QStringLiteral("SELECT ID FROM wdx_cl_sel WHERE tyID=:ty AND lbID=:lb "
-                                                      "AND parID=-1 ORDER BY shxu"),
-                                       {{QStringLiteral("ty"), tyID}, {QStringLiteral("lb"), lbID}}))
-        list.append(TXC{width, row[0]});
-    return list;
-}
-
-TShSh Screen(const QString& tyID)
-{
-    const TXCS rows = Entries(tyID, 3, 40);
-    const TXC none{0, QStringLiteral("-1")};
-    return {rows.value(0, none), rows.value(1, none), rows.value(2, none), rows.value(3, none)};
-}
-
-TFaBolis Glass(const QString& tyID)
-{
-    TFaBolis glass;
-    for (const QStringList& row : Rows(QStringLiteral("SELECT ID,cateID,shuX FROM wdx_cl_boli WHERE tyID=:ty ORDER BY shuX"),
-                                       {{QStringLiteral("ty"), tyID}}))
-        glass.append(TFaBoli{row[0], QString(QChar(u'A' + row[2].toInt() / 3)), row[1], {}});
-    return glass;
-}
-
-// The component kind whose scheme holds the arrangement's bars.
-int KindOf(TShanType type)
-{
-    switch (type) {
-    case GD: return 2;
-    case LPK: case RPK: return 3;
-    case TL2: return 7;
-    case TL3: return 8;
-    default: return 0;
-    }
-}
-
-bool AddGroup(TWindoor& win, TShanType type, int region, const QString& xlID)
-{
-    const QString tyID = DefaultScheme(xlID, KindOf(type));
-    if (tyID.isEmpty())
-        return false;
-    const bool fixed = type == GD;
-    const TXCS beads = Entries(tyID, 2, 20);
-    return win.AddShan({type, 0.5}, fixed ? TXCS{} : Entries(tyID, 1, 60), Entries(tyID, 5, 60),
-                       fixed ? beads.mid(0, 4) : beads, {}, region, Screen(tyID), Glass(tyID));
-}
-
 // A window of the series: fixed glazing, or a mullion with the arrangement
 // on the left and fixed glazing on the right.
 bool MakeWindow(TWindoor& win, const QString& xlID, TShanType type, double w, double h)
 {
-    win.f_W = w;
-    win.f_H = h;
-    win.f_XlID = xlID;
-    win.f_wkID = QStringLiteral("1");
-    win.CreateWK(MakeRectRegion(0, 0, w, h), Entries(DefaultScheme(xlID, 1), 1, 60));
+    if (!FrameSampleWindow(win, xlID, QStringLiteral("1"), MakeRectRegion(0, 0, w, h), w, h))
+        return false;
     if (type == GD)
-        return AddGroup(win, GD, 0, xlID);
-    win.AddTing(w * 0.55, 0, w * 0.55, 1000000, Entries(DefaultScheme(xlID, 101), 1, 60).value(0), 0, false);
-    return AddGroup(win, GD, 1, xlID) && AddGroup(win, type, 0, xlID);
+        return AddSampleGroup(win, GD, 0, xlID);
+    return AddSampleMullion(win, xlID, {w * 0.55, 0}, {w * 0.55, 1000000}, 0) && AddSampleGroup(win, GD, 1, xlID) &&
+           AddSampleGroup(win, type, 0, xlID);
 }
 
 bool StorePlans(const QString& proID)

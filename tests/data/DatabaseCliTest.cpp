@@ -26,7 +26,9 @@ protected:
 TEST_F(DatabaseCli, ReadingCommandsTellWhyAFileCannotBeUsedAndLeaveItAlone)
 {
     const QString good = Path("good.mdb");
-    ASSERT_EQ(RunCli({"init", "--db", good}).exitCode, 0);
+    // Without the samples the file is small: the page damaged in its middle
+    // then lies among the tables the commands read.
+    ASSERT_EQ(RunCli({"init", "--db", good, "--empty"}).exitCode, 0);
     const struct {
         const char* name;
         std::function<void(const QString&)> make;

@@ -246,8 +246,12 @@ TEST(SampleSeed, InitSeedsTheSampleUnlessAskedForAnEmptyDatabase)
         };
         EXPECT_GT(count("wdx_dsgn_Tkdy"), 0);
         for (const char* table : {"wdx_scm_sup", "wdx_scm_xc", "wdx_scm_boli", "wdx_dsgn_wujPt", "wdx_cl_selType",
-                                  "wdx_cl_sel", "wdx_cl_boli"})
+                                  "wdx_cl_sel", "wdx_cl_boli", "wdx_Project", "wdx_dsgn_ProWins", "wdx_dsgn_ProCl",
+                                  "wdx_dsgn_ProBls", "wdx_dsgn_ProPJ", "wdx_dsgn_ProXcCut", "wdx_dsgn_ProBlCut",
+                                  "wdx_dsgn_TkWins"})
             EXPECT_EQ(count(table) > 0, c.sample) << table;
+        EXPECT_EQ(data.OpenQuery(QStringLiteral("SELECT proName FROM wdx_Project")).Rows(),
+                  c.sample ? QVector<QStringList>{{QStringLiteral("示例工程")}} : QVector<QStringList>{});
     }
 }
 
