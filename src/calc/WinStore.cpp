@@ -3,6 +3,9 @@
 #include "calc/WinResults.h"
 #include "data/UnitData.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace {
 
 // Rows computed from a window type, replaced whenever it is saved again.
@@ -92,4 +95,36 @@ TResultSet OpenProjectWins(const QString& proID)
 {
     return SysData().OpenQuery(QStringLiteral("SELECT * FROM wdx_dsgn_ProWins WHERE proID=:proID"),
                                {{QStringLiteral("proID"), proID}});
+}
+
+QStringList ProjectWinCodes(const QString& proID, const QString& exceptWinID)
+{
+    const TResultSet rows = SysData().OpenQuery(
+        QStringLiteral("SELECT winID,winCode FROM wdx_dsgn_ProWins WHERE proID=:proID"), {{QStringLiteral("proID"), proID}});
+    QStringList codes;
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        if (rows.Value(r, 0) != exceptWinID)
+            codes << rows.Value(r, 1);
+    return codes;
+}
+
+QString NextWinCode(const QStringList& codes)
+{
+    static const QRegularExpression numbered(QStringLiteral("^C([0-9]{1,9})$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int highest = 0;
+    for (const QString& code : codes) {
+        const QRegularExpressionMatch m = numbered.match(code.trimmed());
+        if (m.hasMatch())
+            highest = std::max(highest, m.captured(1).toInt());
+    }
+    return QStringLiteral("C%1").arg(highest + 1);
+}
+
+bool HasWinCode(const QStringList& codes, const QString& code)
+{
+    const QString wanted = code.trimmed();
+    return std::any_of(codes.cbegin(), codes.cend(), [&wanted](const QString& c) {
+        return c.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
+    });
 }

@@ -3,6 +3,7 @@
 #include "model/UWins.h"
 
 #include <QString>
+#include <QStringList>
 
 // Storing windows: in the window library (wdx_dsgn_TkWins) and as window
 // types of a project (wdx_dsgn_ProWins) with their cut-list, glass and
@@ -41,3 +42,15 @@ bool UpdateProjectWin(TWins& wins, const TProjectWinRow& row, const QString& win
 
 // Every window type of the project.
 TResultSet OpenProjectWins(const QString& proID);
+
+// The codes of the project's window types, all but that of `exceptWinID`
+// (the window being saved again).
+QStringList ProjectWinCodes(const QString& proID, const QString& exceptWinID = {});
+
+// The code proposed for a new window type: "C" with one more than the
+// highest "C<n>" among `codes` ("C1" when there is none). Codes compare
+// trimmed and without regard to case, as the database compares them.
+QString NextWinCode(const QStringList& codes);
+
+// Whether `code` is among `codes`, compared the same way.
+bool HasWinCode(const QStringList& codes, const QString& code);

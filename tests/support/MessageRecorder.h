@@ -17,6 +17,14 @@ public:
         all << message;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
+    // Discards when the script has run out: a form closed in a test that
+    // did not ask for saving goes away as it did before the question.
+    TSaveChoice AskSave(const QString& message) override
+    {
+        questions << message;
+        all << message;
+        return saveAnswers.isEmpty() ? TSaveChoice::Discard : saveAnswers.takeFirst();
+    }
     int ShowModal(QDialog& dialog) override { return modal ? modal(dialog) : dialog.exec(); }
     void clear() { infos.clear(); questions.clear(); all.clear(); }
 
@@ -26,4 +34,5 @@ public:
     QStringList questions;
     QStringList all;
     QVector<bool> answers;
+    QVector<TSaveChoice> saveAnswers;
 };

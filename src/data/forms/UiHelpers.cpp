@@ -23,12 +23,31 @@ bool TQtMessenger::AskConfirm(const QString& message)
     return box.exec() == QMessageBox::Ok;
 }
 
+TSaveChoice TQtMessenger::AskSave(const QString& message)
+{
+    QMessageBox box(QMessageBox::Question, kMessageTitle, message, QMessageBox::NoButton, m_parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save)
+        return TSaveChoice::Save;
+    return box.clickedButton() == discard ? TSaveChoice::Discard : TSaveChoice::Cancel;
+}
+
 int TQtMessenger::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
 int ShowModal(QDialog& dialog)
 {
     IMessenger* messenger = TsysData::HasCurrent() ? SysData().Messenger() : nullptr;
     return messenger ? messenger->ShowModal(dialog) : dialog.exec();
+}
+
+TSaveChoice AskSave(const QString& message)
+{
+    IMessenger* messenger = TsysData::HasCurrent() ? SysData().Messenger() : nullptr;
+    return messenger ? messenger->AskSave(message) : TQtMessenger().AskSave(message);
 }
 
 bool CheckEmpty(QLineEdit* edit, const QString& message)

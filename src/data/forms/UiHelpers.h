@@ -17,6 +17,8 @@ public:
     explicit TQtMessenger(QWidget* parent = nullptr) : m_parent(parent) {}
     void ShowInfo(const QString& message) override;
     bool AskConfirm(const QString& message) override;
+    // "保存", "不保存" and "取消"; the close box of the box cancels.
+    TSaveChoice AskSave(const QString& message) override;
     int ShowModal(QDialog& dialog) override;
 
 private:
@@ -26,6 +28,8 @@ private:
 // Shows `dialog` modally through the data module's messenger, so tests can
 // drive it; without a messenger the dialog runs its own loop.
 int ShowModal(QDialog& dialog);
+// Asks through the data module's messenger whether to save unsaved work.
+TSaveChoice AskSave(const QString& message);
 // True (after showing `message` and focusing the field) when the trimmed text is empty.
 bool CheckEmpty(QLineEdit* edit, const QString& message);
 // True when the trimmed text is a number the database stores. An empty text

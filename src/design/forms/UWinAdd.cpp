@@ -6,7 +6,9 @@
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "design/Canvas.h"
+#include "design/DesignEdit.h"
 #include "design/forms/CanvasPanel.h"
+#include "design/forms/SizeField.h"
 #include "design/forms/TemplateKeys.h"
 #include "design/forms/ToolActions.h"
 #include "design/forms/UWinDesign.h"
@@ -17,6 +19,7 @@
 #include "library/hardware/UWjFjCk.h"
 #include "library/profile/UMtrlXc.h"
 #include "storage/DocumentError.h"
+#include "storage/UWinCopy.h"
 #include "storage/WinSave.h"
 
 #include <QAction>
@@ -61,6 +64,20 @@ std::optional<TWindoor> DesignInEditor(const TWinDesignRequest& request)
 }
 
 const int kSizeColumnWidths[] = {23, 47, 80, 41};
+
+// Same divisions, coupling bars and windows: selections and computed lists
+// left aside.
+bool SameComposite(const TWins& a, const TWins& b)
+{
+    TWins x = a;
+    TWins y = b;
+    x.f_Index = y.f_Index = -1;
+    x.f_wins.clear();
+    y.f_wins.clear();
+    return x == y
+           && std::equal(a.f_wins.cbegin(), a.f_wins.cend(), b.f_wins.cbegin(), b.f_wins.cend(),
+                         [](const auto& p, const auto& q) { return SameDesign(*p, *q); });
+}
 
 const QString kPlaceFirst = QStringLiteral("请选择要添加窗型的位置！");
 const QString kPlaceTaken = QStringLiteral("当前位置已经存在窗型！");
@@ -122,11 +139,14 @@ TfrmWinAdd::TfrmWinAdd(QWidget* parent) : TFormDialog(parent)
     cbXlID = Combo("cbXlID", false);
     cbPtName = Combo("cbPtName");
     cbPtID = Combo("cbPtID", false);
-    txtWinCode = Field("txtWinCode", QStringLiteral("C1"));
+    // Proposed on show: the next code free in the project.
+    txtWinCode = Field("txtWinCode");
     txtWinCount = Field("txtWinCount", QStringLiteral("1"));
     txtW = Field("txtW", QStringLiteral("1500"));
     txtH = Field("txtH", QStringLiteral("1500"));
     txtMemo = Field("txtMemo");
+    MakeSizeField(txtW);
+    MakeSizeField(txtH);
     auto* btnXlView = new QPushButton(QStringLiteral("查看材料"));
     btnXlView->setObjectName(QStringLiteral("btnXlView"));
     auto* btnPtView = new QPushButton(QStringLiteral("查看"));
@@ -298,8 +318,42 @@ void TfrmWinAdd::SelectHardwareSet(const QString& fjID)
 void TfrmWinAdd::FormShow()
 {
     isOk = false;
+    if (!isEdit && txtWinCode->text().trimmed().isEmpty())
+        txtWinCode->setText(NextWinCode(ProjectWinCodes(proID)));
     Init();
     RefreshSizes();
+    m_stored = Wins;
+    m_storedFields = FieldTexts();
+}
+
+QStringList TfrmWinAdd::FieldTexts() const
+{
+    return {txtWinCode->text(), txtWinCount->text(), txtW->text(), txtH->text(), txtMemo->text(),
+            cbPtID->currentText()};
+}
+
+bool TfrmWinAdd::HasChanges() const
+{
+    // A new composite can only be saved with a window in it.
+    if (!isEdit)
+        return !Wins.f_wins.empty();
+    return !SameComposite(m_stored, Wins) || FieldTexts() != m_storedFields;
+}
+
+void TfrmWinAdd::reject()
+{
+    if (HasChanges()) {
+        switch (AskSave(QStringLiteral("窗型已修改，是否保存？"))) {
+        case TSaveChoice::Save:
+            tlSaveClick();
+            return;
+        case TSaveChoice::Cancel:
+            return;
+        case TSaveChoice::Discard:
+            break;
+        }
+    }
+    TFormDialog::reject();
 }
 
 void TfrmWinAdd::Init()
@@ -481,12 +535,37 @@ void TfrmWinAdd::tlWinSelClick()
     ShowModal(dlg);
     if (!dlg.IsOk)
         return;
-    TWindoor win = dlg.NewWind;
-    win.f_Index = Wins.f_Index;
-    Wins.AddWin(win);
+    std::optional<TWindoor> win = FitToPart(dlg.NewWind);
+    if (!win)
+        return;
+    win->f_Index = Wins.f_Index;
+    Wins.AddWin(*win);
     DrawWins();
     // The new part's lines belong in the list at once.
     RefreshSizes();
+}
+
+std::optional<TWindoor> TfrmWinAdd::FitToPart(const TWindoor& win)
+{
+    const int W = Wins.GetRectWidth();
+    const int H = Wins.GetRectHeight();
+    if (std::lround(win.f_W) == W && std::lround(win.f_H) == H)
+        return win;
+    // Rebuilt as the parametric form rebuilds for a new size; a window that
+    // would lose a mullion or sash on the way is not put in.
+    if (!AskConfirm(QStringLiteral("所选窗型的尺寸%1×%2与所选位置的尺寸%3×%4不符，是否按位置的尺寸重建该窗型？")
+                        .arg(std::lround(win.f_W))
+                        .arg(std::lround(win.f_H))
+                        .arg(W)
+                        .arg(H)))
+        return std::nullopt;
+    TWinCopyLosses lost;
+    TWindoor fitted = TWinCopy().CreateNewWin(W, H, win, &lost);
+    if (!lost.IsEmpty()) {
+        ShowInfo(QStringLiteral("按位置的尺寸%1×%2重建时窗型会缺少部分梃或扇，请按该尺寸重新选择窗型！").arg(W).arg(H));
+        return std::nullopt;
+    }
+    return fitted;
 }
 
 void TfrmWinAdd::tlDelWinClick()
@@ -533,10 +612,18 @@ void TfrmWinAdd::tlSaveClick()
         cbPtName->setFocus();
         return;
     }
+    if (CheckEmpty(txtWinCode, QStringLiteral("请输入窗型代号！"))
+        || CheckEmpty(txtW, QStringLiteral("请输入窗型的宽度！"))
+        || CheckEmpty(txtH, QStringLiteral("请输入窗型的高度！")))
+        return;
     if (Wins.f_wins.empty()) {
         ShowInfo(QStringLiteral("请设计完毕后，再保存窗型！"));
         return;
     }
+    const QString code = txtWinCode->text().trimmed();
+    if (HasWinCode(ProjectWinCodes(proID, isEdit ? winID : QString()), code)
+        && !AskConfirm(QStringLiteral("本工程已有代号为“%1”的窗型，确定还要保存吗？").arg(code)))
+        return;
     if (!AskConfirm(QStringLiteral("确定当前选择的材料数据正确吗？")))
         return;
     const auto keys = TemplateFormKeys();

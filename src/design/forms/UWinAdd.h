@@ -56,6 +56,9 @@ public:
     // Result.
     bool isOk = false;
 
+    // Closing with the close box or Esc asks before unsaved work is dropped.
+    void reject() override;
+
     TPointF f_StarPoint{10, 10};
     int f_OptFlag = optSelect;
     int w = 1500;
@@ -101,6 +104,14 @@ private:
     void SizeChanged();
     void Zoom(double factor);
     bool CheckPlace();
+    // The window of the parametric form for the selected part: as it is when
+    // it has the part's size, otherwise rebuilt at that size if the user
+    // agrees; none when refused.
+    std::optional<TWindoor> FitToPart(const TWindoor& win);
+    QStringList FieldTexts() const;
+    // The composite or its fields differ from what was handed in; a new
+    // composite has a window.
+    bool HasChanges() const;
     // Asks the editor for a window; none when it is not wired or was cancelled.
     std::optional<TWindoor> Design(std::optional<TWindoor> window);
     double SizeFromDialog(const QString& text);
@@ -111,4 +122,7 @@ private:
     // The division line following the mouse: its pixel and its text.
     QPoint m_mouse;
     bool m_showGuide = false;
+    // What edit mode started from.
+    TWins m_stored;
+    QStringList m_storedFields;
 };

@@ -6,6 +6,7 @@
 #include "design/DesignEdit.h"
 #include "design/RegionPreview.h"
 #include "design/forms/CanvasPanel.h"
+#include "design/forms/SizeField.h"
 #include "design/forms/TemplateKeys.h"
 #include "design/forms/UFramSel.h"
 #include "design/forms/UFrmPrms.h"
@@ -46,22 +47,6 @@ QComboBox* JointBox(const char* name, const QStringList& items)
     box->addItems(items);
     box->setCurrentIndex(0);
     return box;
-}
-
-// A whole, positive number of millimetres; anything else is told with the
-// message of invalid numbers. An empty field is being typed and says nothing.
-std::optional<int> SizeValue(QLineEdit* edit)
-{
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value <= 0) {
-        ShowInfo(QStringLiteral("数字非法！"));
-        return std::nullopt;
-    }
-    return value;
 }
 
 bool IsUndoKey(const QKeyEvent* e)
@@ -108,8 +93,10 @@ QWidget* TfrmWinDesign::MakeHeader()
     txtWinW->setObjectName(QStringLiteral("txtWinW"));
     txtWinH = new QLineEdit;
     txtWinH->setObjectName(QStringLiteral("txtWinH"));
-    for (QLineEdit* e : {txtWinW, txtWinH})
+    for (QLineEdit* e : {txtWinW, txtWinH}) {
         e->setFixedWidth(60);
+        MakeSizeField(e);
+    }
     const QStringList joints = {QStringLiteral("45度接"), QStringLiteral("竖压横"), QStringLiteral("横压竖")};
     cbKCJ = JointBox("cbKCJ", joints);
     cbTCJ = JointBox("cbTCJ", {QStringLiteral("45度接"), QStringLiteral("90度接")});
@@ -271,6 +258,7 @@ void TfrmWinDesign::FormShow()
 {
     selShanIndex = -1;
     if (ISEdit) {
+        m_stored = Windoor;
         LoadWkXml();
         // The drop-downs show the joints of the window edited, not the stored
         // defaults: a change of one must not silently change the others.
@@ -290,8 +278,9 @@ void TfrmWinDesign::FormShow()
 
 bool TfrmWinDesign::ReadSizes()
 {
-    const std::optional<int> w = SizeValue(txtWinW);
-    const std::optional<int> h = w ? SizeValue(txtWinH) : std::nullopt;
+    // The fields themselves refuse what is not a size.
+    const std::optional<int> w = SizeFieldValue(txtWinW);
+    const std::optional<int> h = SizeFieldValue(txtWinH);
     if (!w || !h)
         return false;
     WinW = *w;
@@ -460,6 +449,28 @@ void TfrmWinDesign::tlSaveClick()
     Windoor.f_Ri = -1;
     IsOk = true;
     accept();
+}
+
+bool TfrmWinDesign::HasChanges() const
+{
+    // A new window starts empty; anything designed needs a frame first.
+    return ISEdit ? !SameDesign(m_stored, Windoor) : Windoor.IsExistWk();
+}
+
+void TfrmWinDesign::reject()
+{
+    if (HasChanges()) {
+        switch (AskSave(QStringLiteral("窗型已修改，是否保存？"))) {
+        case TSaveChoice::Save:
+            tlSaveClick();
+            return;
+        case TSaveChoice::Cancel:
+            return;
+        case TSaveChoice::Discard:
+            break;
+        }
+    }
+    TFormDialog::reject();
 }
 
 void TfrmWinDesign::tlSaveTkClick()

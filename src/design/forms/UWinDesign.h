@@ -66,6 +66,9 @@ public:
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
 
+    // Closing with the close box asks before a changed design is dropped.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,10 +113,14 @@ private:
     void tlNewClick();
     void tlSaveClick();
     void tlSaveTkClick();
+    // The design differs from the window handed in, or, for a new window,
+    // from the empty start.
+    bool HasChanges() const;
     void ToolButton4Click();
     void MoveTing(int dx, int dy);
 
     TEditHistory<TWindoor> m_history;
+    TWindoor m_stored;  // the window handed in for editing
 
     QComboBox* cbKCJ;
     QComboBox* cbTCJ;

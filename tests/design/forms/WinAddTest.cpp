@@ -479,6 +479,7 @@ TEST_F(WinAddTest, EditModeSavesOverTheWindowTypeWithoutDoublingItsRows)
     dlg.isEdit = true;
     dlg.proID = kProID;
     dlg.winID = winID;
+    dlg.txtWinCode->setText("C1");
     dlg.txtW->setText("1500");
     dlg.txtH->setText("1500");
     dlg.txtWinCount->setText("4");
