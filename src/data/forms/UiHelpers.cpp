@@ -4,23 +4,43 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A message box is as narrow as its text, and a window manager elides a
+// title wider than the window ("信…"): keep room for the title and the
+// buttons of the title bar.
+int ExecWithWholeTitle(QMessageBox& box)
+{
+    const int titleRoom = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::max(kMessageBoxMinWidth, titleRoom), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
+}
+
+} // namespace
 
 void TQtMessenger::ShowInfo(const QString& message)
 {
-    QMessageBox::information(m_parent, kMessageTitle, message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, kMessageTitle, message, QMessageBox::Ok, m_parent);
+    ExecWithWholeTitle(box);
 }
 
 bool TQtMessenger::AskConfirm(const QString& message)
 {
     QMessageBox box(QMessageBox::Information, kMessageTitle, message,
                     QMessageBox::Ok | QMessageBox::Cancel, m_parent);
-    return box.exec() == QMessageBox::Ok;
+    return ExecWithWholeTitle(box) == QMessageBox::Ok;
 }
 
 TSaveChoice TQtMessenger::AskSave(const QString& message)
@@ -30,7 +50,7 @@ TSaveChoice TQtMessenger::AskSave(const QString& message)
     QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
     box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
     box.setDefaultButton(save);
-    box.exec();
+    ExecWithWholeTitle(box);
     if (box.clickedButton() == save)
         return TSaveChoice::Save;
     return box.clickedButton() == discard ? TSaveChoice::Discard : TSaveChoice::Cancel;

@@ -12,6 +12,9 @@ class QLineEdit;
 class QWidget;
 
 // Message boxes titled "信息提示" with the information icon.
+// The least width of the message boxes, so that short messages keep their title whole.
+inline constexpr int kMessageBoxMinWidth = 280;
+
 class TQtMessenger : public IMessenger {
 public:
     explicit TQtMessenger(QWidget* parent = nullptr) : m_parent(parent) {}
