@@ -84,14 +84,19 @@ QStringList SeriesCodes(const QString& seriesId)
 
 bool ProfileCodeTaken(const TProfile& p, const QString& seriesId)
 {
-    const QString others = p.IsAux() ? QStringLiteral("parID=:parent") : QStringLiteral("parID=0 AND xlID=:series");
-    return !SysData()
-                .OpenQuery(QStringLiteral("SELECT xcID FROM wdx_scm_xc WHERE %1 AND xcCode=:code AND xcID<>:id").arg(others),
-                           {{QStringLiteral("parent"), p.parID},
-                            {QStringLiteral("series"), seriesId},
-                            {QStringLiteral("code"), p.xcCode.trimmed()},
-                            {QStringLiteral("id"), p.xcID}})
-                .IsEmpty();
+    // A new profile has no id yet; none is 0.
+    QVariantMap params{{QStringLiteral("code"), p.xcCode.trimmed()},
+                       {QStringLiteral("id"), p.xcID.isEmpty() ? QStringLiteral("0") : p.xcID}};
+    QString others;
+    if (p.IsAux()) {
+        others = QStringLiteral("parID=:parent");
+        params.insert(QStringLiteral("parent"), p.parID);
+    } else {
+        others = QStringLiteral("parID=0 AND xlID=:series");
+        params.insert(QStringLiteral("series"), seriesId);
+    }
+    const QString sql = QStringLiteral("SELECT xcID FROM wdx_scm_xc WHERE %1 AND xcCode=:code AND xcID<>:id");
+    return !SysData().OpenQuery(sql.arg(others), params).IsEmpty();
 }
 
 QString InsertProfile(const TProfile& p, const QString& seriesId)
