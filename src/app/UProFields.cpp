@@ -29,9 +29,17 @@ QLineEdit* AddText(QFormLayout* form, const char* name, const QString& label)
     return edit;
 }
 
+// A date changes only when it is typed or picked from the calendar. Stepping
+// would let the arrow keys, the mouse wheel and a click on the field's lower
+// edge (where a spin box keeps its down button) move it unnoticed.
+class TDateField : public QDateEdit {
+protected:
+    StepEnabled stepEnabled() const override { return StepNone; }
+};
+
 QDateEdit* AddDate(QFormLayout* form, const char* name, const QString& label)
 {
-    auto* date = new QDateEdit;
+    auto* date = new TDateField;
     date->setObjectName(QString::fromLatin1(name));
     date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     date->setCalendarPopup(true);

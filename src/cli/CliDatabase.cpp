@@ -2,8 +2,10 @@
 
 #include "cli/CliArgs.h"
 
+// A command waits for other programs' saves as long as a save does: run
+// side by side, commands queue instead of refusing each other.
 TCliDatabase::TCliDatabase(const QString& path, TDbAccess access)
-    : m_path(path), m_db(path, &m_messenger, {}, access)
+    : m_path(path), m_db(path, &m_messenger, {}, access, TsysData::kWriteLockWaitMs)
 {
     if (m_db.LastFault() != TDbFault::None)
         fail();
@@ -32,6 +34,9 @@ void TCliDatabase::fail() const
         break;
     case TDbFault::Foreign:
         cause = QStringLiteral("is not a nuvek database");
+        break;
+    case TDbFault::Full:
+        cause = QStringLiteral("cannot be written: the disk is full");
         break;
     case TDbFault::None:
     case TDbFault::Replaced:

@@ -3,8 +3,11 @@
 #include <QStringList>
 #include <QVector>
 
-// Comma-separated text as spreadsheets write it: fields that hold a comma, a
-// quote, a line break or outer blanks are quoted, quotes inside doubled.
+// Comma-separated text as RFC 4180 has it: fields that hold a comma, a
+// quote, a line break or outer blanks are quoted, quotes inside doubled; a
+// quote anywhere else is an error, never a reason to read on over line ends.
+// Cells a spreadsheet would run as a formula (=, +, -, @ first, numbers
+// aside) are written with a leading ' and read back without it.
 
 struct TCsvRecord {
     int line = 0; // line of the text on which the record starts, from 1
@@ -12,8 +15,9 @@ struct TCsvRecord {
 };
 
 struct TCsvText {
-    QVector<TCsvRecord> records; // blank lines left out
-    int unterminatedLine = 0;    // line of a quoted field that never ends; 0 when none
+    QVector<TCsvRecord> records; // blank lines left out; empty after an error
+    int errorLine = 0;           // line of the first fault; 0 when none
+    QString error;               // what is wrong there
 };
 
 TCsvText ParseCsv(const QString& text);

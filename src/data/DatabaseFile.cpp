@@ -11,11 +11,7 @@ namespace {
 
 // Result codes of the engine (primary codes; extended ones carry them in
 // the low byte).
-enum : int { kBusy = 5, kLocked = 6, kCorrupt = 11, kNotADatabase = 26, kReadOnlyDbMoved = 1032 };
-
-// A lock held by another program is reported after this wait instead of
-// the driver's default of several seconds per statement.
-const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=300");
+enum : int { kBusy = 5, kLocked = 6, kCorrupt = 11, kFull = 13, kNotADatabase = 26, kReadOnlyDbMoved = 1032 };
 
 QStringList TableNames(QSqlDatabase& db, TDbOpen& result)
 {
@@ -53,6 +49,8 @@ TDbFault FaultOf(const QSqlError& error)
         return TDbFault::Locked;
     case kCorrupt:
         return TDbFault::Damaged;
+    case kFull:
+        return TDbFault::Full;
     case kNotADatabase:
         return TDbFault::Foreign;
     default:
@@ -74,6 +72,8 @@ QString FaultText(TDbFault fault)
     case TDbFault::Replaced:
         return QStringLiteral("数据库文件已被其他程序替换（例如数据还原），本次操作未执行。"
                               "程序已改用新的数据库文件，请重新打开工程后再操作。");
+    case TDbFault::Full:
+        return QStringLiteral("磁盘空间不足。");
     case TDbFault::None:
     case TDbFault::Failed:
         break;
@@ -81,7 +81,7 @@ QString FaultText(TDbFault fault)
     return {};
 }
 
-TDbOpen OpenDatabase(QSqlDatabase& db, TDbAccess access, const TDbSeeder& seed)
+TDbOpen OpenDatabase(QSqlDatabase& db, TDbAccess access, const TDbSeeder& seed, int lockWaitMs)
 {
     const QString path = db.databaseName();
     const bool readOnly = access == TDbAccess::ReadOnly;
@@ -95,7 +95,8 @@ TDbOpen OpenDatabase(QSqlDatabase& db, TDbAccess access, const TDbSeeder& seed)
         if (!error.isEmpty())
             return {TDbFault::Failed, error};
     }
-    db.setConnectOptions(readOnly ? kBusyTimeout + QStringLiteral(";QSQLITE_OPEN_READONLY") : kBusyTimeout);
+    const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs);
+    db.setConnectOptions(readOnly ? wait + QStringLiteral(";QSQLITE_OPEN_READONLY") : wait);
     if (!db.open())
         return {FaultOf(db.lastError()), db.lastError().text()};
 

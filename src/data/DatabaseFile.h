@@ -15,6 +15,7 @@ enum class TDbFault {
     Damaged, // the engine finds the file corrupt
     Foreign, // a file that is not this system's database
     Replaced, // another file was put at the path of the open database
+    Full,    // the disk (or the file's size limit) has no room for the write
     Failed,  // any other error
 };
 
@@ -35,7 +36,8 @@ QString FaultText(TDbFault fault);
 // the schema, the default rows and `seed` into a missing or empty file; a
 // file with other tables but no wdx_Project is refused unchanged. A ReadOnly
 // connection never creates or changes a file. On a fault `db` stays closed.
-TDbOpen OpenDatabase(QSqlDatabase& db, TDbAccess access, const TDbSeeder& seed);
+// Statements wait up to `lockWaitMs` for a lock another program holds.
+TDbOpen OpenDatabase(QSqlDatabase& db, TDbAccess access, const TDbSeeder& seed, int lockWaitMs = 300);
 
 // Writes a new database (schema, default rows, `seed`) to a temporary file
 // beside `path` and renames it into place, so that a failure leaves no file

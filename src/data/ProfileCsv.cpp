@@ -22,6 +22,36 @@ QStringList Fields(const TProfile& p, const QString& mainCode)
     return {p.xcCode, p.xcName, p.length, p.mizh, p.price, p.bihou, p.color, p.xcCate, mainCode, p.zcMin, p.fcSl, p.chVal};
 }
 
+// A number column with the values a profile can use: a stock bar has a
+// length, weights and prices are not negative, and none is so large that
+// the lists and costs computed from it overflow.
+struct TNumberColumn {
+    int column;
+    QString TProfile::*value;
+    double min;
+    bool minAllowed; // min itself is a valid value
+    double max;
+
+    bool Holds(double v) const { return (minAllowed ? v >= min : v > min) && v <= max; }
+    QString RangeText() const
+    {
+        const QString low = QString::number(min, 'f', 0);
+        const QString high = QString::number(max, 'f', 0);
+        return minAllowed ? QStringLiteral("在%1到%2之间").arg(low, high)
+                          : QStringLiteral("大于%1且不超过%2").arg(low, high);
+    }
+};
+
+constexpr double kMaxLength = 100000;  // mm
+constexpr double kMaxAmount = 1000000; // kg/m, yuan/kg, mm of wall, pieces
+
+const TNumberColumn kNumbers[] = {
+    {cLength, &TProfile::length, 0, false, kMaxLength}, {cMizh, &TProfile::mizh, 0, true, kMaxAmount},
+    {cPrice, &TProfile::price, 0, true, kMaxAmount},    {cBihou, &TProfile::bihou, 0, true, kMaxAmount},
+    {cZcMin, &TProfile::zcMin, 0, true, kMaxLength},    {cFcSl, &TProfile::fcSl, 0, true, kMaxAmount},
+    {cChVal, &TProfile::chVal, -kMaxLength, true, kMaxLength},
+};
+
 // A row of the file read into a profile, with the code of its main profile.
 struct TRow {
     int line = 0;
@@ -48,21 +78,18 @@ TRow ReadRow(const TCsvRecord& record, const QVector<int>& columnOf)
     p.color = cell(cColor);
     p.xcCate = cell(cCate);
     row.mainCode = cell(cMain);
-    const struct {
-        int column;
-        QString* value;
-    } numbers[] = {{cLength, &p.length}, {cMizh, &p.mizh},   {cPrice, &p.price},
-                   {cBihou, &p.bihou},   {cZcMin, &p.zcMin}, {cFcSl, &p.fcSl}, {cChVal, &p.chVal}};
-    for (const auto& n : numbers) {
+    for (const TNumberColumn& n : kNumbers) {
         const QString text = cell(n.column);
         if (text.isEmpty())
             continue; // the dialog's default stays
         bool ok = false;
-        text.toDouble(&ok);
-        if (ok)
-            *n.value = text;
-        else
+        const double value = text.toDouble(&ok);
+        if (!ok)
             row.errors << where + QStringLiteral("“%1”不是数字：%2").arg(Caption(n.column), text);
+        else if (!n.Holds(value))
+            row.errors << where + QStringLiteral("“%1”应%2：%3").arg(Caption(n.column), n.RangeText(), text);
+        else
+            p.*n.value = text;
     }
     return row;
 }
@@ -91,13 +118,69 @@ int MainRowOf(const QVector<TRow>& rows, int index)
     return -1;
 }
 
-QHash<QString, QString> ExistingMainIds(const QString& seriesId)
+// The main profiles of the series by code, each with the codes of its
+// auxiliary profiles.
+struct TExisting {
+    QHash<QString, QString> mainIds;
+    QHash<QString, QStringList> auxCodes; // by main id
+};
+
+TExisting ExistingProfiles(const QString& seriesId)
 {
-    QHash<QString, QString> ids;
-    for (const TProfileGroup& g : LoadSeriesProfiles(seriesId))
-        if (!ids.contains(g.main.xcCode))
-            ids.insert(g.main.xcCode, g.main.xcID);
-    return ids;
+    TExisting existing;
+    for (const TProfileGroup& g : LoadSeriesProfiles(seriesId)) {
+        existing.mainIds.insert(g.main.xcCode, g.main.xcID);
+        for (const TProfile& aux : g.aux)
+            existing.auxCodes[g.main.xcID] << aux.xcCode;
+    }
+    return existing;
+}
+
+// Notes unknown main codes and codes used twice where they must differ:
+// among main profiles, and among the auxiliary profiles of one main.
+// `mainOf` receives the row of each auxiliary row's main profile.
+void CheckCodes(QVector<TRow>& rows, const TExisting& existing, QVector<int>& mainOf)
+{
+    QHash<QString, int> mainRows;                  // code -> first row
+    QHash<QPair<QString, QString>, int> auxRows;   // (main, code) -> first row
+    for (int i = 0; i < rows.size(); ++i) {
+        TRow& row = rows[i];
+        const QString where = QStringLiteral("第%1行: ").arg(row.line);
+        const QString& code = row.profile.xcCode;
+        if (code.isEmpty())
+            continue;
+        if (row.mainCode.isEmpty()) {
+            if (existing.mainIds.contains(code))
+                row.errors << where + QStringLiteral("该系列已有代码为“%1”的主料").arg(code);
+            else if (mainRows.contains(code))
+                row.errors << where + QStringLiteral("代码“%1”与第%2行重复").arg(code).arg(rows[mainRows[code]].line);
+            else
+                mainRows.insert(code, i);
+            continue;
+        }
+        mainOf[i] = MainRowOf(rows, i);
+        const QString mainId = mainOf[i] < 0 ? existing.mainIds.value(row.mainCode) : QString();
+        if (mainOf[i] < 0 && mainId.isEmpty()) {
+            row.errors << where + QStringLiteral("主料代码“%1”不存在").arg(row.mainCode);
+            continue;
+        }
+        const QPair<QString, QString> key(mainOf[i] >= 0 ? QStringLiteral("row%1").arg(mainOf[i]) : mainId, code);
+        if (existing.auxCodes.value(mainId).contains(code))
+            row.errors << where + QStringLiteral("主料“%1”已有代码为“%2”的辅料").arg(row.mainCode, code);
+        else if (auxRows.contains(key))
+            row.errors << where + QStringLiteral("代码“%1”与第%2行重复").arg(code).arg(rows[auxRows[key]].line);
+        else
+            auxRows.insert(key, i);
+    }
+}
+
+// Why the store failed when no row is to blame: a lock, a full disk, or
+// the engine's own words.
+QString StoreFailure()
+{
+    const QString cause = FaultText(SysData().LastFault());
+    return QStringLiteral("导入未能保存：")
+           + (cause.isEmpty() ? SysData().LastError().simplified() : cause);
 }
 
 bool InsertWithId(const TProfile& p, const QString& seriesId)
@@ -139,8 +222,8 @@ TProfileImport ImportProfilesCsv(const QString& seriesId, const QString& text)
     if (body.startsWith(QChar(0xFEFF)))
         body.remove(0, 1);
     const TCsvText csv = ParseCsv(body);
-    if (csv.unterminatedLine > 0) {
-        result.errors << QStringLiteral("第%1行: 引号没有结束").arg(csv.unterminatedLine);
+    if (csv.errorLine > 0) {
+        result.errors << QStringLiteral("第%1行: %2").arg(csv.errorLine).arg(csv.error);
         return result;
     }
     if (csv.records.isEmpty()) {
@@ -156,21 +239,22 @@ TProfileImport ImportProfilesCsv(const QString& seriesId, const QString& text)
     QVector<TRow> rows;
     for (qsizetype r = 1; r < csv.records.size(); ++r)
         rows << ReadRow(csv.records[r], columnOf);
-    const QHash<QString, QString> existing = ExistingMainIds(seriesId);
-    QVector<int> mainOf(rows.size(), -1);
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].mainCode.isEmpty())
-            continue;
-        mainOf[i] = MainRowOf(rows, i);
-        if (mainOf[i] < 0 && !existing.contains(rows[i].mainCode))
-            rows[i].errors << QStringLiteral("第%1行: 主料代码“%2”不存在").arg(rows[i].line).arg(rows[i].mainCode);
-    }
-    for (const TRow& row : rows)
-        result.errors << row.errors;
-    if (!result.errors.isEmpty() || rows.isEmpty())
+    if (rows.isEmpty())
         return result;
 
+    // The codes are checked against the series in the transaction that
+    // stores the rows, so no other save comes between.
+    bool rowsBad = false;
     const bool stored = SysData().InTransaction([&] {
+        QVector<int> mainOf(rows.size(), -1);
+        const TExisting existing = ExistingProfiles(seriesId);
+        CheckCodes(rows, existing, mainOf);
+        for (const TRow& row : rows)
+            result.errors << row.errors;
+        if (!result.errors.isEmpty()) {
+            rowsBad = true;
+            return false;
+        }
         qint64 next = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID")).toLongLong();
         for (TRow& row : rows)
             row.profile.xcID = QString::number(next++);
@@ -179,14 +263,21 @@ TProfileImport ImportProfilesCsv(const QString& seriesId, const QString& text)
             if (rows[i].mainCode.isEmpty())
                 p.parID = QStringLiteral("0");
             else
-                p.parID = mainOf[i] >= 0 ? rows[mainOf[i]].profile.xcID : existing.value(rows[i].mainCode);
-            if (!InsertWithId(p, seriesId)) {
+                p.parID = mainOf[i] >= 0 ? rows[mainOf[i]].profile.xcID : existing.mainIds.value(rows[i].mainCode);
+            if (InsertWithId(p, seriesId))
+                continue;
+            // A lock or a full disk is no fault of the row.
+            const TDbFault fault = SysData().LastFault();
+            if (fault != TDbFault::Locked && fault != TDbFault::Full) {
                 result.errors << QStringLiteral("第%1行: 无法保存").arg(rows[i].line);
-                return false;
+                rowsBad = true;
             }
+            return false;
         }
         return true;
     });
+    if (!stored && !rowsBad)
+        result.errors << StoreFailure();
     result.imported = stored ? int(rows.size()) : 0;
     return result;
 }

@@ -82,17 +82,40 @@ QStringList SeriesCodes(const QString& seriesId)
     return codes;
 }
 
+bool ProfileCodeTaken(const TProfile& p, const QString& seriesId)
+{
+    // A new profile has no id yet; none is 0.
+    QVariantMap params{{QStringLiteral("code"), p.xcCode.trimmed()},
+                       {QStringLiteral("id"), p.xcID.isEmpty() ? QStringLiteral("0") : p.xcID}};
+    QString others;
+    if (p.IsAux()) {
+        others = QStringLiteral("parID=:parent");
+        params.insert(QStringLiteral("parent"), p.parID);
+    } else {
+        others = QStringLiteral("parID=0 AND xlID=:series");
+        params.insert(QStringLiteral("series"), seriesId);
+    }
+    const QString sql = QStringLiteral("SELECT xcID FROM wdx_scm_xc WHERE %1 AND xcCode=:code AND xcID<>:id");
+    return !SysData().OpenQuery(sql.arg(others), params).IsEmpty();
+}
+
 QString InsertProfile(const TProfile& p, const QString& seriesId)
 {
-    const QString id = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID"));
+    QString id;
     const bool aux = p.IsAux();
-    const bool stored = ExecBound(
+    // Checked in the transaction: no other save can take the code between.
+    const bool stored = SysData().InTransaction([&] {
+        if (ProfileCodeTaken(p, seriesId))
+            return false;
+        id = SysData().GetNextId(QStringLiteral("wdx_scm_xc"), QStringLiteral("xcID"));
+        return ExecBound(
         QStringLiteral("INSERT INTO wdx_scm_xc(xcID,xcCode,xcName,length,mizh,xlID,color,bihou,parID,zcMin,price,fcSl) "
                        "VALUES(:xcID,:xcCode,:xcName,:length,:mizh,:xlID,:color,:bihou,:parID,:zcMin,:price,:fcSl)"),
         {{"xcID", id}, {"xcCode", p.xcCode}, {"xcName", p.xcName}, {"length", p.length}, {"mizh", p.mizh},
          {"xlID", seriesId}, {"color", p.color}, {"bihou", p.bihou}, {"parID", aux ? p.parID : QStringLiteral("0")},
          {"zcMin", aux ? p.zcMin : QStringLiteral("0")}, {"price", p.price},
          {"fcSl", aux ? p.fcSl : QStringLiteral("1")}});
+    });
     return stored ? id : QString();
 }
 

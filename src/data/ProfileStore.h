@@ -38,7 +38,12 @@ std::optional<TProfile> LoadProfile(const QString& profileId);
 // The distinct codes used in a series.
 QStringList SeriesCodes(const QString& seriesId);
 
-// Stores a new profile under the next free id; returns the id, empty on failure.
+// True when another profile already has the code where codes must differ:
+// among the main profiles of the series, or among the auxiliary profiles of
+// the same main profile (one auxiliary profile may serve several mains).
+bool ProfileCodeTaken(const TProfile& profile, const QString& seriesId);
+// Stores a new profile under the next free id; returns the id, empty on
+// failure or when its code is taken.
 QString InsertProfile(const TProfile& profile, const QString& seriesId);
 // Main profiles keep zcMin 0 and their piece count; auxiliary ones store both.
 bool UpdateProfile(const TProfile& profile);

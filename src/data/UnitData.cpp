@@ -37,12 +37,35 @@ QString ValueText(const QVariant& v)
 
 } // namespace
 
-TsysData::TsysData(const QString& dbPath, IMessenger* messenger, Seeder seed, TDbAccess access)
+// Raises the connection's lock wait to a write's for its lifetime; nested
+// writes (statements of a transaction) keep the outer one's.
+class TWriteWait {
+public:
+    explicit TWriteWait(TsysData& data) : m_data(data)
+    {
+        if (m_data.m_writeDepth++ == 0)
+            SetWait(TsysData::kWriteLockWaitMs);
+    }
+    ~TWriteWait()
+    {
+        if (--m_data.m_writeDepth == 0)
+            SetWait(m_data.m_readLockWaitMs);
+    }
+    TWriteWait(const TWriteWait&) = delete;
+    TWriteWait& operator=(const TWriteWait&) = delete;
+
+private:
+    void SetWait(int ms) { QSqlQuery(m_data.myCon()).exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(ms)); }
+    TsysData& m_data;
+};
+
+TsysData::TsysData(const QString& dbPath, IMessenger* messenger, Seeder seed, TDbAccess access, int readLockWaitMs)
     : m_dbPath(dbPath),
       m_connectionName(QStringLiteral("nuvek-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_messenger(messenger),
       m_seed(std::move(seed)),
-      m_access(access)
+      m_access(access),
+      m_readLockWaitMs(readLockWaitMs)
 {
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName).setDatabaseName(dbPath);
     g_current = this;
@@ -97,14 +120,16 @@ bool TsysData::ensureOpen()
     QSqlDatabase db = myCon();
     if (db.isOpen())
         return !dropReplacedFile();
-    m_outcome = OpenDatabase(db, m_access, m_seed);
+    m_outcome = OpenDatabase(db, m_access, m_seed, m_readLockWaitMs);
     m_file.opened(m_dbPath);
     return m_outcome.fault == TDbFault::None;
 }
 
 bool TsysData::dropReplacedFile()
 {
-    if (!m_file.replaced(m_dbPath))
+    // A borrowed connection belongs to the creation of a new file, which
+    // watches its own file.
+    if (m_borrowed || !m_file.replaced(m_dbPath))
         return false;
     // The statement that noticed is not run: it was meant for what the old
     // file showed. The next one opens the new file.
@@ -195,6 +220,7 @@ int TsysData::ExecCommonRows()
         tellWriteRefused();
         return -1;
     }
+    const TWriteWait wait(*this);
     QSqlQuery q(myCon());
     bool ok = q.prepare(m_commonSql);
     if (ok) {
@@ -213,34 +239,50 @@ int TsysData::ExecCommonRows()
 
 void TsysData::tellWriteRefused()
 {
-    // Other failures stay silent for the callers to handle; a lock is no
-    // fault of the input, so the user learns why nothing was saved.
+    // Other failures stay silent for the callers to handle; a lock or a full
+    // disk is no fault of the input, so the user learns why nothing was saved.
     if (m_outcome.fault == TDbFault::Locked)
         ShowInfo(QStringLiteral("数据库正被其他程序使用，本次修改未能保存！"));
+    else if (m_outcome.fault == TDbFault::Full)
+        ShowInfo(QStringLiteral("磁盘空间不足，本次修改未能保存！"));
+}
+
+bool TsysData::control(const QString& sql)
+{
+    QSqlQuery q(myCon());
+    if (q.exec(sql))
+        return true;
+    failed(q.lastError());
+    return false;
 }
 
 bool TsysData::InTransaction(const std::function<bool()>& work)
 {
-    if (!ensureOpen())
-        return false;
-    if (m_borrowed)
-        return InSavepoint(work);
-    QSqlDatabase db = myCon();
-    if (!db.transaction())
-        return false;
-    if (!work()) {
-        db.rollback();
+    if (!ensureOpen()) {
+        tellWriteRefused();
         return false;
     }
-    // Committed through a statement: the driver's commit drops the engine's
-    // error code, which tells a lock apart.
-    QSqlQuery commit(db);
-    if (commit.exec(QStringLiteral("COMMIT")))
+    if (m_borrowed)
+        return InSavepoint(work);
+    const TWriteWait wait(*this);
+    // Immediate: the write lock is taken before the first read, so saves of
+    // several programs queue. A deferred transaction would read first and
+    // then be refused at its first write without waiting (the engine's way
+    // out of two readers both wanting to write).
+    if (!control(QStringLiteral("BEGIN IMMEDIATE"))) {
+        tellWriteRefused();
+        return false;
+    }
+    if (!work()) {
+        // The fault of the failed statement stays the one LastFault tells.
+        QSqlQuery(myCon()).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (control(QStringLiteral("COMMIT")))
         return true;
     // A reader of another program can refuse the commit; the transaction
     // would otherwise stay open and take in every later statement.
-    failed(commit.lastError());
-    db.rollback();
+    QSqlQuery(myCon()).exec(QStringLiteral("ROLLBACK"));
     tellWriteRefused();
     return false;
 }

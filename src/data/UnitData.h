@@ -21,12 +21,18 @@ public:
     // empty on success.
     using Seeder = TDbSeeder;
 
+    // How long a statement waits for a lock another program holds. A write
+    // waits long enough to queue behind the saves of a few other programs;
+    // the application's reads give up sooner, since a form may run many.
+    static constexpr int kReadLockWaitMs = 300;
+    static constexpr int kWriteLockWaitMs = 5000;
+
     // Opens the database at `dbPath`. ReadWrite creates it with the full
     // schema and default rows when it is missing or empty, and `seed` fills
     // it; ReadOnly never creates or changes a file. LastFault tells why the
-    // file cannot be used.
+    // file cannot be used. Opening and reads wait `readLockWaitMs` for a lock.
     explicit TsysData(const QString& dbPath, IMessenger* messenger = nullptr, Seeder seed = {},
-                      TDbAccess access = TDbAccess::ReadWrite);
+                      TDbAccess access = TDbAccess::ReadWrite, int readLockWaitMs = kReadLockWaitMs);
     // A data module on `db`, the open connection of a database being created,
     // so that a seeder can write through the store operations. It is current
     // until it is destroyed, and then the one current before it is again; the
@@ -69,9 +75,13 @@ public:
     // True when the statement affected at least one row.
     bool ExecCommon();
     // The number of rows the statement affected; -1 when it failed. Failures
-    // are silent except a lock held by another program, which the user is told.
+    // are silent except a lock held by another program and a full disk,
+    // which the user is told.
     int ExecCommonRows();
-    // Runs `work` in one transaction; rolls back when it returns false.
+    // Runs `work` in one transaction; rolls back when it returns false. The
+    // transaction takes the write lock before `work` runs, waiting for other
+    // programs' saves; LastFault tells why a transaction could not start or
+    // commit.
     bool InTransaction(const std::function<bool()>& work);
 
     QString GetNextId(const QString& table, const QString& column);
@@ -97,12 +107,17 @@ private:
     bool failed(const QSqlError& error);
     void tellWriteRefused();
     bool InSavepoint(const std::function<bool()>& work);
+    // Runs a statement of transaction control; records its fault.
+    bool control(const QString& sql);
+    friend class TWriteWait;
 
     QString m_dbPath;
     QString m_connectionName;
     IMessenger* m_messenger = nullptr;
     Seeder m_seed;
     TDbAccess m_access;
+    int m_readLockWaitMs = kReadLockWaitMs;
+    int m_writeDepth = 0; // writes under way: their lock wait is in force
     TDbOpen m_outcome; // of the last opening or statement
     TDbFileWatch m_file; // the file the open connection reads
     Clock m_clock;

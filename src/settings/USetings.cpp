@@ -52,11 +52,19 @@ QWidget* Page(QLayout* content, QDialog* form, const char* okName, const char* c
 }
 
 // False (after "数字非法！", with the focus on the field) when the field holds
-// text that is no number; the database would refuse it without a word.
-bool NumberOrEmpty(QLineEdit* edit)
+// text that is no number, which the database would refuse without a word,
+// or a negative number: a kerf or a fee below zero would make cuts longer
+// and costs smaller than they are.
+bool NonNegativeOrEmpty(QLineEdit* edit, bool negativeAllowed = false)
 {
-    if (edit->text().trimmed().isEmpty() || CheckNumber(edit))
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
         return true;
+    if (CheckNumber(edit)) {
+        if (negativeAllowed || text.toDouble() >= 0)
+            return true;
+        ShowInfo(QStringLiteral("数字非法！"));
+    }
     edit->setFocus();
     return false;
 }
@@ -171,7 +179,7 @@ void TfrmSettings::LoadSysSet()
 
 void TfrmSettings::SaveSysSet()
 {
-    if (!NumberOrEmpty(txtBlade))
+    if (!NonNegativeOrEmpty(txtBlade))
         return;
     TSysSetRow row;
     row.cmpName = txtCmpName->text().trimmed();
@@ -193,7 +201,8 @@ void TfrmSettings::SaveFeiYong()
             return;
     QStringList rates;
     for (QLineEdit* fee : m_fees) {
-        if (!NumberOrEmpty(fee))
+        // "其他" is an adjustment that may lower the price.
+        if (!NonNegativeOrEmpty(fee, fee == m_fees.last()))
             return;
         rates << fee->text().trimmed();
     }

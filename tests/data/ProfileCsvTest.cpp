@@ -109,14 +109,14 @@ TEST_F(ProfileCsvTest, AuxiliaryRowsFindTheirMainProfile)
 {
     // Columns in another order, a byte order mark, empty numbers take the
     // dialog's defaults; mains may come after their auxiliary rows or already
-    // be in the series; a repeated code binds to the nearest row above.
+    // be in the series.
     const QString text = QChar(0xFEFF) + QStringLiteral(
                              "主料代码,代码,原材长,需要量\n"
                              "K1,F0,,\n"
                              ",K1,5000,\n"
                              "K1,F1,,3\n"
-                             ",K1,5500,\n"
-                             "K1,F2,,\n"
+                             ",K2,5500,\n"
+                             "K2,F2,,\n"
                              "Z-1,F3,,\n");
     const TProfileImport result = ImportProfilesCsv("9", text);
     ASSERT_TRUE(result.errors.isEmpty()) << result.errors.join('\n').toStdString();
@@ -129,8 +129,8 @@ TEST_F(ProfileCsvTest, AuxiliaryRowsFindTheirMainProfile)
                              {"F0", "6000", "1", "0", "0", "K1/5000"},
                              {"K1", "5000", "1", "0", "0", ""},
                              {"F1", "6000", "3", "0", "0", "K1/5000"},
-                             {"K1", "5500", "1", "0", "0", ""},
-                             {"F2", "6000", "1", "0", "0", "K1/5500"},
+                             {"K2", "5500", "1", "0", "0", ""},
+                             {"F2", "6000", "1", "0", "0", "K2/5500"},
                              {"F3", "6000", "1", "0", "0", "Z-1/6000"},
                          }));
 }
@@ -155,7 +155,7 @@ TEST(CsvTextTest, ReadsWhatItWrites)
     EXPECT_EQ(csv.records[1].line, 3);
     EXPECT_EQ(csv.records[2].fields, (QStringList{"y", ""}));
     EXPECT_EQ(csv.records[2].line, 4);
-    EXPECT_EQ(csv.unterminatedLine, 0);
+    EXPECT_EQ(csv.errorLine, 0);
 }
 
 } // namespace

@@ -175,6 +175,43 @@ TEST_F(SettingsFormTest, FeeThatIsNoNumberIsRefusedOnItsField)
     }
 }
 
+TEST_F(SettingsFormTest, NegativeKerfAndFeesAreRefusedOnTheirField)
+{
+    const QStringList sysBefore = SysSet();
+    const QStringList feesBefore = Fees();
+    const struct {
+        const char* field;
+        const char* text;
+    } cases[] = {{"txtBlade", "-1"}, {"txtBlade", "-0.01"}, {"txtJGF", "-35"}, {"txtSDF", "-1e3"}, {"txtGLF", "-0.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        t.messages.clear();
+        TfrmSettings dlg;
+        dlg.show();
+        const bool kerf = QByteArray(c.field) == "txtBlade";
+        if (!kerf)
+            ShowFeePage(dlg);
+        SetText(&dlg, c.field, c.text);
+        Click(&dlg, kerf ? "btnSysOK" : "btnFeiOK");
+        EXPECT_EQ(t.messages.all, QStringList{"数字非法！"});
+        EXPECT_EQ(dlg.focusWidget(), Child<QWidget>(&dlg, c.field));
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(SysSet(), sysBefore);
+        EXPECT_EQ(Fees(), feesBefore);
+    }
+
+    // Zero is a valid kerf and fee.
+    TfrmSettings dlg;
+    dlg.show();
+    SetText(&dlg, "txtBlade", "0");
+    Click(&dlg, "btnSysOK");
+    ShowFeePage(dlg);
+    SetText(&dlg, "txtJGF", "0");
+    Click(&dlg, "btnFeiOK");
+    EXPECT_EQ(SysSet().value(1), "0");
+    EXPECT_EQ(Fees().value(0), "0");
+}
+
 TEST_F(SettingsFormTest, StoringTheFeesSavesTrimmedNumbersAndCloses)
 {
     TfrmSettings dlg;

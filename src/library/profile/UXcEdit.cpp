@@ -1,5 +1,7 @@
 #include "library/profile/UXcEdit.h"
 
+#include "data/UnitData.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -120,15 +122,24 @@ TfrmXcEdit::TfrmXcEdit(TXcEditMode mode, const QString& seriesId, const TProfile
 bool TfrmXcEdit::StoreProfile(const TRecord& fields)
 {
     const TProfile p = WithShown(m_profile, fields);
-    return IsAdd(m_mode) ? !InsertProfile(p, m_seriesId).isEmpty() : UpdateProfile(p);
+    if (!IsAdd(m_mode))
+        return UpdateProfile(p);
+    if (ProfileCodeTaken(p, m_seriesId)) {
+        ShowInfo(p.IsAux() ? QStringLiteral("该主料已有代码为“%1”的辅料！").arg(p.xcCode)
+                           : QStringLiteral("该系列已有代码为“%1”的型材！").arg(p.xcCode));
+        Combo("cbCode")->setFocus();
+        return false;
+    }
+    return !InsertProfile(p, m_seriesId).isEmpty();
 }
 
 void TfrmXcEdit::NextProfile()
 {
+    // Code and name belong to the profile just stored; the other values
+    // often repeat within a series and stay for the next one.
     Combo("cbName")->setEditText({});
     QComboBox* cbCode = Combo("cbCode");
-    const QString code = cbCode->currentText();
     cbCode->clear();
     cbCode->addItems(SeriesCodes(m_seriesId));
-    cbCode->setEditText(code);
+    cbCode->setEditText({});
 }
