@@ -446,7 +446,9 @@ void TfrmWinDesign::tlNewClick()
 
 void TfrmWinDesign::tlSaveClick()
 {
+    // The window handed back carries no selection: its caller draws it as it is.
     Windoor.f_Ri = -1;
+    Windoor.f_Ti = -1;
     IsOk = true;
     accept();
 }

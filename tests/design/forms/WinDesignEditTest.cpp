@@ -86,6 +86,11 @@ TEST_F(WinDesignTest, ArrowsMoveTheSelectedMullionByTheStep)
     ASSERT_EQ(form->Windoor.SS.size(), 1);
     EXPECT_EQ(form->Windoor.f_Regions.size(), 2);
     EXPECT_TRUE(messages.all.isEmpty());
+    // The window handed back carries no selection, or the composite editor
+    // would draw the moved mullion in the selection colour.
+    Press(form.get(), "tlSave");
+    EXPECT_EQ(form->Windoor.f_Ti, -1);
+    EXPECT_EQ(form->Windoor.f_Ri, -1);
 }
 
 TEST_F(WinDesignTest, AMoveThatWouldDropWorkIsRefused)
