@@ -8,7 +8,15 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// The guide and its pictures are compiled into the program.
+const QUrl kGuide(QStringLiteral("qrc:/guide/index.html"));
+
+} // namespace
 
 QVector<TGuideChapter> GuideChapters(const QTextDocument& doc)
 {
@@ -27,11 +35,6 @@ QVector<TGuideChapter> GuideChapters(const QTextDocument& doc)
     return chapters;
 }
 
-QUrl TfrmHelp::GuideUrl()
-{
-    return QUrl(QStringLiteral("qrc:/guide/index.html"));
-}
-
 TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
@@ -39,7 +42,7 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent)
 
     txtGuide = new QTextBrowser;
     txtGuide->setObjectName(QStringLiteral("txtGuide"));
-    txtGuide->setSource(GuideUrl());
+    txtGuide->setSource(kGuide);
 
     lstContents = new QListWidget;
     lstContents->setObjectName(QStringLiteral("lstContents"));

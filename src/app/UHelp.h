@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <QString>
-#include <QUrl>
 #include <QVector>
 
 class QListWidget;
@@ -23,9 +22,6 @@ class TfrmHelp : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmHelp(QWidget* parent = nullptr);
-
-    // The guide's page among the program's resources.
-    static QUrl GuideUrl();
 
     QListWidget* lstContents;
     QTextBrowser* txtGuide;
