@@ -57,6 +57,7 @@ const QVector<TMainCommand>& MainCommands()
         {"actSettingsMenu", QStringLiteral("系统设置(&T)"), TNeed::Nothing, {}, &M::OpenSettings},
         {"actRestore", QStringLiteral("数据还原"), TNeed::Nothing, {}, &M::OpenRestore},
         {"actBackup", QStringLiteral("数据备份"), TNeed::Nothing, {}, &M::OpenBackup},
+        {"actGuide", QStringLiteral("使用说明"), TNeed::Nothing, {}, &M::OpenGuide},
         {"actAbout", QStringLiteral("关于(&A)"), TNeed::Nothing, {}, &M::ShowAbout},
 
         Report("actRptDraw3", QStringLiteral("一行3个图"), &M::OpenReportOf<TReportKind::Drawings3>),
@@ -83,7 +84,7 @@ QKeySequence ShortcutOf(const QString& name)
         {QStringLiteral("actNewPro"), QKeySequence::New},
         {QStringLiteral("actOpenPro"), QKeySequence::Open},
         {QStringLiteral("actDelWin"), QKeySequence(Qt::Key_Delete)},
-        {QStringLiteral("actAbout"), QKeySequence(Qt::Key_F1)},
+        {QStringLiteral("actGuide"), QKeySequence(Qt::Key_F1)},
     };
     return keys.value(name);
 }

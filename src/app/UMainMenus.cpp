@@ -111,7 +111,7 @@ void BuildMainMenus(QMenuBar* bar, const TMainActions& actions)
 
     AddActions(bar->addMenu(QStringLiteral("设置(&S)")), actions, {"actSettingsMenu"});
     AddActions(bar->addMenu(QStringLiteral("数据(&D)")), actions, {"actRestore", "actBackup"});
-    AddActions(bar->addMenu(QStringLiteral("帮助(&A)")), actions, {"actAbout"});
+    AddActions(bar->addMenu(QStringLiteral("帮助(&A)")), actions, {"actGuide", "actAbout"});
 }
 
 void FillMainToolBar(QToolBar* bar, const TMainActions& actions)

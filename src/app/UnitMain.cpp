@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/ProjectWindows.h"
+#include "app/UHelp.h"
 #include "app/UMainMenus.h"
 #include "app/UProAdd.h"
 #include "app/UProjectStats.h"
@@ -209,6 +210,12 @@ void TfrmMain::OptimizeGlass()
 void TfrmMain::OpenReport(TReportKind kind)
 {
     ShowReport(kind, m_proID, ReportKindInfo(kind).NeedsWindow ? SelectedWinID() : QString(), this);
+}
+
+void TfrmMain::OpenGuide()
+{
+    TfrmHelp dlg(this);
+    ShowModal(dlg);
 }
 
 void TfrmMain::ShowAbout()

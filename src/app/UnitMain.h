@@ -44,6 +44,7 @@ public:
     void DeleteWindow();
     void OptimizeProfiles();
     void OptimizeGlass();
+    void OpenGuide();
     void ShowAbout();
     void OpenGlassLibrary();
     void OpenHardwareSets();

@@ -82,6 +82,8 @@ std::unique_ptr<QWidget> ShotCXNameRename();
 std::unique_ptr<QWidget> ShotCXNameNew();
 // The print preview of the production sheet of the reports' sample project.
 std::unique_ptr<QWidget> ShotReportPreview();
+// "使用说明" at its chapter on designing a window.
+std::unique_ptr<QWidget> ShotHelp();
 // Page 1 of every report of that project as OUTDIR/report-<kind>.png; the
 // number of pages that could not be written.
 int SaveReportPages(const QDir& out);

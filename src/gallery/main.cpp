@@ -88,6 +88,7 @@ int main(int argc, char** argv)
         {"frmCXNameEdit", ShotCXNameRename},
         {"frmCXNameEditNew", ShotCXNameNew},
         {"frmReportPreview", ShotReportPreview},
+        {"frmHelp", ShotHelp},
     };
     int failed = 0;
     for (const auto& shot : shots) {

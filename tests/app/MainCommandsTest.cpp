@@ -158,7 +158,7 @@ TEST_F(MainCommandsTest, MenusAndToolbarsCarryEveryCommand)
                   "玻璃切割方案表, 工程型材下料表, 工程玻璃下料表, 工程配件下料表, 成本核算-窗型重量表",
                   "设置(&S): 系统设置(&T)",
                   "数据(&D): 数据还原, 数据备份",
-                  "帮助(&A): 关于(&A)",
+                  "帮助(&A): 使用说明, 关于(&A)",
               }));
     EXPECT_EQ(ToolBarOutline(w, "tbMain"),
               QStringList({"型材优化", "玻璃优化", " 型材", "玻璃", "配套五金", "窗型图库", "系统设置"}));
@@ -246,7 +246,7 @@ TEST_F(MainCommandsTest, ShortcutsRunTheirCommands)
         {QKeySequence::New, "actNewPro", "新建工程", {}},
         {QKeySequence::Open, "actOpenPro", "打开工程", {}},
         {QKeySequence(Qt::Key_Delete), "actDelWin", "", kPickToDelete},
-        {QKeySequence(Qt::Key_F1), "actAbout", "", {}},
+        {QKeySequence(Qt::Key_F1), "actGuide", "使用说明", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -258,9 +258,6 @@ TEST_F(MainCommandsTest, ShortcutsRunTheirCommands)
         EXPECT_EQ(captions, QString(c.dialog).isEmpty() ? QStringList{} : QStringList{c.dialog});
         if (!c.message.isEmpty()) {
             EXPECT_EQ(t.messages.all, QStringList{c.message});
-        }
-        if (QLatin1String(c.action) == QLatin1String("actAbout")) {
-            EXPECT_EQ(t.messages.infos.size(), 1);
         }
     }
 }
