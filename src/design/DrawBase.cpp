@@ -1,5 +1,7 @@
 #include "design/DrawBase.h"
 
+#include <algorithm>
+
 TPointF ScalePoint(TPointF p, double dv, double posX, double posY)
 {
     return {p.X / dv + posX, p.Y / dv + posY};
@@ -160,13 +162,22 @@ void DrawFrameDimension(TCanvas& c, const QString& text, int x1, int y1, int x2,
     if (orientation == DimHorizontal) {
         Segment(c, x1, y1 - 5, x1, y1 + 5);
         Segment(c, x2, y2 - 5, x2, y2 + 5);
-        c.TextOut({(x1 + x2) / 2 - w / 2, y1 - 5 - kDimensionTextHeight}, text);
+        c.TextOut(TextInsideArea(c, {(x1 + x2) / 2 - w / 2, y1 - 5 - kDimensionTextHeight}, text), text);
     } else {
         Segment(c, x1 - 5, y1, x1 + 5, y1);
         Segment(c, x2 - 5, y2, x2 + 5, y2);
-        c.TextOut({x1 - 5 - w, (y1 + y2) / 2 - kDimensionTextHeight / 2}, text);
+        c.TextOut(TextInsideArea(c, {x1 - 5 - w, (y1 + y2) / 2 - kDimensionTextHeight / 2}, text), text);
     }
     c.ResetPenAndBrush();
+}
+
+QPoint TextInsideArea(const TCanvas& c, QPoint p, const QString& text)
+{
+    const QRect area = c.Area();
+    // A text wider or taller than the area keeps its start visible.
+    const int right = std::max(area.left(), area.right() + 1 - c.TextWidth(text));
+    const int bottom = std::max(area.top(), area.bottom() + 1 - kDimensionTextHeight);
+    return {std::clamp(p.x(), area.left(), right), std::clamp(p.y(), area.top(), bottom)};
 }
 
 void DrawStyledRect(TCanvas& c, QPoint a, QPoint b, const QColor& colour, TPenStyle style)

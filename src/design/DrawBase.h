@@ -41,8 +41,14 @@ inline constexpr int kDimensionTextHeight = 12;
 inline constexpr int kDimensionLabelGap = 4;
 void DrawDimension(TCanvas& c, const QString& text, int x1, int y1, int x2, int y2,
                    TDimOrientation orientation, const QColor& colour);
+// A frame template's size parameter: the label stands above a horizontal
+// line and left of a vertical one, moved along the line where it would leave
+// the canvas's visible area.
 void DrawFrameDimension(TCanvas& c, const QString& text, int x1, int y1, int x2, int y2,
                         TDimOrientation orientation);
+// The top-left corner of `text` at `p`, moved just as far as keeps the whole
+// text inside the canvas's visible area.
+QPoint TextInsideArea(const TCanvas& c, QPoint p, const QString& text);
 void DrawStyledRect(TCanvas& c, QPoint a, QPoint b, const QColor& colour, TPenStyle style);
 
 // Bounding box of the arc's circle and its end points, for TCanvas::Arc/Chord

@@ -90,9 +90,16 @@ TTemplateFit FitFrameTemplate(const QString& document, int size, int margin)
     QVector<TPointF> points;
     for (const TLine& line : lines) {
         points << line.P1 << line.P2;
-        // Arcs of a template never exceed a semicircle: the apex is their far point.
-        if (line.Arc.H > 0 && GetArcMidPoint(line) != NoPoint)
-            points << GetArcMidPoint(line);
+        if (!(line.Arc.H > 0) || line.Arc.O == NoPoint)
+            continue;
+        // The arc is the part of its circle on the bulge side of the chord:
+        // its far points are those of the circle's top, bottom, left and
+        // right that lie there (the sides too for more than half a circle).
+        const TPointF O = line.Arc.O;
+        const double R = line.Arc.R;
+        for (const TPointF p : {TPointF{O.X, O.Y - R}, TPointF{O.X, O.Y + R}, TPointF{O.X - R, O.Y}, TPointF{O.X + R, O.Y}})
+            if (GetSide(p, line.P1, line.P2) > 0)
+                points << p;
     }
     const auto [minX, maxX] =
         std::minmax_element(points.begin(), points.end(), [](TPointF a, TPointF b) { return a.X < b.X; });

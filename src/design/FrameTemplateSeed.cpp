@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,14 @@ QString SeedBuiltinFrameTemplates(QSqlDatabase& db, const CipherKeys& keys)
             return q.lastError().text() + QStringLiteral(" (frame template ") + t.name + u')';
     }
     return {};
+}
+
+bool MatchesBuiltinFrameTemplate(int cateID, const QString& name, const QString& document)
+{
+    const QVector<TBuiltinTemplate> builtins = BuiltinTemplates();
+    return std::any_of(builtins.begin(), builtins.end(), [&](const TBuiltinTemplate& t) {
+        return t.cateID == cateID && t.name == name && FrameTemplateXml(TFrame(t.lines)) == document;
+    });
 }
 
 TsysData::Seeder BuiltinFrameTemplateSeeder()

@@ -11,6 +11,10 @@
 // success.
 QString SeedBuiltinFrameTemplates(QSqlDatabase& db, const CipherKeys& keys);
 
+// Whether a template of shape group `cateID` named `name` with the decoded
+// `document` is one of those above, as seeded.
+bool MatchesBuiltinFrameTemplate(int cateID, const QString& name, const QString& document);
+
 // A seeder for TsysData that reads the keys of nuvek.ini only when it runs,
 // that is when a database is actually created; a key file that cannot be
 // read fails the creation with its message.

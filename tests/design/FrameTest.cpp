@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 namespace {
 
@@ -177,11 +176,10 @@ TEST(Frame, DrawsSidesSolidAndClosingLinesOnlyWithNotes)
 TEST(Frame, NumbersTheSidesInRed)
 {
     const TFrame frame = DrawnFrame();
-    const TLine arc = frame.Region()[3];
     const QStringList trace = Trace([&](TCanvas& c) { frame.Draw(c, false, true); });
-    const int top = RoundPixel(arc.Arc.O.Y + arc.Arc.R * std::sin(-arc.Arc.A / 2 * std::numbers::pi / 180) - 3);
     EXPECT_TRUE(trace.contains(QStringLiteral("text 47 117 color=#ff0000 \"1\"")));
     EXPECT_TRUE(trace.contains(QStringLiteral("text 247 117 color=#ff0000 \"2\"")));
-    EXPECT_TRUE(trace.contains(QStringLiteral("text 147 %1 color=#ff0000 \"弧3\"").arg(top))) << trace.join(u'\n').toStdString();
+    // On the apex of the arc, 20 above its chord.
+    EXPECT_TRUE(trace.contains(QStringLiteral("text 147 17 color=#ff0000 \"弧3\""))) << trace.join(u'\n').toStdString();
     EXPECT_EQ(CountStarting(trace, "text "), 3) << "the closing line has no number";
 }

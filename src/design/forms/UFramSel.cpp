@@ -3,6 +3,7 @@
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
 #include "design/FrameTemplate.h"
+#include "design/FrameTemplateStore.h"
 #include "design/QtCanvas.h"
 #include "design/forms/TemplateKeys.h"
 #include "design/forms/UnitFramDesign.h"
@@ -64,6 +65,7 @@ TfrmFramSel::TfrmFramSel(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     QPushButton* btnDesign = AddButton(buttons, "btnDesign", QStringLiteral("设计外框"));
+    QPushButton* btnDelete = AddButton(buttons, "btnDelete", QStringLiteral("删除外框"));
     buttons->addStretch(1);
     QPushButton* btnNext = AddButton(buttons, "btnNext", QStringLiteral("下一步"));
     btnNext->setDefault(true);
@@ -74,6 +76,7 @@ TfrmFramSel::TfrmFramSel(QWidget* parent) : QDialog(parent)
 
     connect(btnNext, &QPushButton::clicked, this, &TfrmFramSel::NextClicked);
     connect(btnDesign, &QPushButton::clicked, this, &TfrmFramSel::DesignClicked);
+    connect(btnDelete, &QPushButton::clicked, this, &TfrmFramSel::DeleteClicked);
 }
 
 void TfrmFramSel::showEvent(QShowEvent* event)
@@ -110,12 +113,13 @@ void TfrmFramSel::Choose(QListWidgetItem* item)
     accept();
 }
 
-void TfrmFramSel::NextClicked()
+QListWidgetItem* TfrmFramSel::SelectedItem() const
 {
-    QListWidget* list = lvGroups[pgGroups->currentIndex()];
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    Choose(selected.isEmpty() ? nullptr : selected.first());
+    const QList<QListWidgetItem*> selected = lvGroups[pgGroups->currentIndex()]->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
 }
+
+void TfrmFramSel::NextClicked() { Choose(SelectedItem()); }
 
 void TfrmFramSel::DesignClicked()
 {
@@ -123,4 +127,25 @@ void TfrmFramSel::DesignClicked()
     ShowModal(designer);
     if (designer.isOk)
         LoadGroups();
+}
+
+void TfrmFramSel::DeleteClicked()
+{
+    const QListWidgetItem* item = SelectedItem();
+    if (!item) {
+        ShowInfo(QStringLiteral("请选择外框图形！"));
+        return;
+    }
+    const std::optional<CipherKeys> keys = TemplateFormKeys();
+    if (!keys)
+        return;
+    const QString id = item->data(Qt::UserRole).toString();
+    if (IsBuiltinFrameTemplate(id, *keys)) {
+        ShowInfo(QStringLiteral("系统自带的外框模板不能删除！"));
+        return;
+    }
+    if (!AskConfirm(QStringLiteral("确定要删除该外框模板吗？")) || !DeleteFrameTemplate(id))
+        return;
+    ShowInfo(QStringLiteral("删除成功！"));
+    LoadGroups();
 }

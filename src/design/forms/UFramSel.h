@@ -6,7 +6,8 @@ class QListWidgetItem;
 class QTabWidget;
 
 // "选择外框": the stored frame templates by shape group, each as a 32 × 32
-// picture of its whole outline; "设计外框" draws a new one.
+// picture of its whole outline; "设计外框" draws a new one, "删除外框" removes
+// one the user drew (the built-in ones stay).
 class TfrmFramSel : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ private:
     void Choose(QListWidgetItem* item);
     void NextClicked();
     void DesignClicked();
+    void DeleteClicked();
+    QListWidgetItem* SelectedItem() const;
 
     QTabWidget* pgGroups;
     QListWidget* lvGroups[4];

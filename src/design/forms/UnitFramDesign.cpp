@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -165,6 +166,16 @@ void TfrmFramDesign::UndoClicked()
 
 void TfrmFramDesign::SaveClicked()
 {
+    // A template without a side would give windows without a frame.
+    const TRegion& lines = Frame.Region();
+    if (lines.isEmpty()) {
+        ShowInfo(QStringLiteral("外框轮廓为空，请先绘制外框！"));
+        return;
+    }
+    if (std::none_of(lines.begin(), lines.end(), [](const TLine& line) { return line.IsHas; })) {
+        ShowInfo(QStringLiteral("外框只有虚线，请至少用实线绘制一条外框边！"));
+        return;
+    }
     TfrmFramName dlg(this);
     if (ShowModal(dlg) != QDialog::Accepted || !dlg.IsOk)
         return;
