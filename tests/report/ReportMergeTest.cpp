@@ -58,12 +58,12 @@ TEST(ReportMerge, ProfilesMergeByEveryFieldKeepingFirstSeenOrderAndCodes)
     ASSERT_EQ(m.size(), std::size(want));
     for (int i = 0; i < m.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(m[i].Code, want[i].code);
-        EXPECT_EQ(m[i].Name, want[i].name);
+        EXPECT_EQ(m[i].Code.toStdString(), want[i].code.toStdString());
+        EXPECT_EQ(m[i].Name.toStdString(), want[i].name.toStdString());
         EXPECT_EQ(m[i].Length, want[i].length);
-        EXPECT_EQ(m[i].Angle1, want[i].angle);
+        EXPECT_EQ(m[i].Angle1.toStdString(), want[i].angle.toStdString());
         EXPECT_EQ(m[i].Count, want[i].count);
-        EXPECT_EQ(m[i].WinCodes.join(","), want[i].codes);
+        EXPECT_EQ(m[i].WinCodes.join(",").toStdString(), want[i].codes.toStdString());
     }
     EXPECT_DOUBLE_EQ(m[2].Weight, 1.2 * 7);
     EXPECT_DOUBLE_EQ(m[2].Amount, 1.2 * 7 * 10);
@@ -78,10 +78,10 @@ TEST(ReportMerge, GlassMergesByCategoryAndSizeAndHardwareByItem)
     EXPECT_EQ(g[1].CateName, "白玻");
     EXPECT_EQ(g[1].Length, 600);
     EXPECT_EQ(g[1].Count, 3);
-    EXPECT_EQ(g[1].WinCodes.join(","), "C1,C2");
+    EXPECT_EQ(g[1].WinCodes.join(",").toStdString(), "C1,C2");
     EXPECT_DOUBLE_EQ(g[1].Amount, 0.3 * 3 * 40);
     EXPECT_EQ(g[2].Length, 500);
-    EXPECT_EQ(g[2].WinCodes.join(","), "C2");
+    EXPECT_EQ(g[2].WinCodes.join(",").toStdString(), "C2");
 
     const QVector<TMergedHardware> h = MergeHardware(s.Hardware);
     ASSERT_EQ(h.size(), 2);
