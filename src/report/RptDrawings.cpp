@@ -21,8 +21,7 @@ struct TWinMaterials {
 
 TWinMaterials MaterialsOf(const TReportSource& s, const TReportWin& win)
 {
-    return {MergeProfiles(s, s.ProfilesOf(win.winID)),
-            MergeGlass(s, s.GlassOf(win.winID)),
+    return {MergeProfiles(s, s.ProfilesOf(win.winID)), MergeGlass(s, s.GlassOf(win.winID)),
             MergeHardware(s.HardwareOf(win.winID))};
 }
 
