@@ -58,10 +58,10 @@ const TReportKindInfo* FindReportKind(const QString& name)
 TReportBuild BuildReport(TReportKind kind, const QString& proID, const QString& winID, TReportDoc& doc,
                          const TReportProgress& progress)
 {
-    TReportSource s;
-    if (!LoadReportSource(proID, s))
-        return TReportBuild::NoProject;
     const TReportKindInfo& info = ReportKindInfo(kind);
+    TReportSource s;
+    if (!LoadReportSource(proID, info.NeedsWindow ? winID : QString(), s))
+        return TReportBuild::NoProject;
     const TReportWin* win = s.Win(winID);
     if (info.NeedsWindow && !win)
         return TReportBuild::NoWindow;

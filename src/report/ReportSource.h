@@ -1,6 +1,7 @@
 #pragma once
 #include "report/ReportModel.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -63,7 +64,8 @@ struct TLengthFormat {
     QString GlassSize(double length, double width) const; // "1100×800"
 };
 
-// Everything the reports of a project read, in stored order.
+// Everything the reports of a project read, in stored order, with the
+// lines of each window type found without searching the whole project.
 struct TReportSource {
     QString proID;
     TReportHeader Header; // without a title
@@ -74,21 +76,44 @@ struct TReportSource {
     QVector<TGlassLine> Glass;
     QVector<THardwareLine> Hardware;
 
+    // Indexes the lists by window type; call after filling them.
+    void IndexWindows();
+    // Null for a window type the source does not hold.
     const TReportWin* Win(const QString& winID) const;
+    // The window type's lines in stored order.
+    QVector<TProfileLine> ProfilesOf(const QString& winID) const { return Pick(Profiles, winID, &TWinRows::Profiles); }
+    QVector<TGlassLine> GlassOf(const QString& winID) const { return Pick(Glass, winID, &TWinRows::Glass); }
+    QVector<THardwareLine> HardwareOf(const QString& winID) const { return Pick(Hardware, winID, &TWinRows::Hardware); }
+
+private:
+    struct TWinRows {
+        int Win = -1;
+        QVector<int> Profiles;
+        QVector<int> Glass;
+        QVector<int> Hardware;
+    };
+    QHash<QString, TWinRows> m_byWin;
+
     template <class Line>
-    static QVector<Line> Of(const QVector<Line>& lines, const QString& winID)
+    QVector<Line> Pick(const QVector<Line>& lines, const QString& winID, QVector<int> TWinRows::*rows) const
     {
         QVector<Line> out;
-        for (const Line& l : lines)
-            if (l.winID == winID)
-                out.append(l);
+        const auto it = m_byWin.constFind(winID);
+        if (it == m_byWin.constEnd())
+            return out;
+        const QVector<int>& picked = (*it).*rows;
+        out.reserve(picked.size());
+        for (int r : picked)
+            out.append(lines[r]);
         return out;
     }
 };
 
-// Reads the project through the current data module; false when there is
-// no such project.
-bool LoadReportSource(const QString& proID, TReportSource& source);
+// Reads the project through the current data module, or only window type
+// `winID` of it when that is not empty (a report of one window reads no
+// other window's rows); false when there is no such project.
+bool LoadReportSource(const QString& proID, const QString& winID, TReportSource& source);
+
 
 // Numbers as the reports print them: up to `decimals` places, no trailing zeros.
 QString ReportNumber(double value, int decimals = 2);

@@ -2,7 +2,8 @@
 
 #include "calc/NumberText.h"
 
-#include <QMap>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <tuple>
 
@@ -14,31 +15,80 @@ QString CodeOf(const TReportSource& s, const QString& winID)
     return w ? w->winCode : QString();
 }
 
-void AddCode(QStringList& codes, const QString& code)
+// Lengths equal as numbers hash alike (0 and -0).
+double HashLength(double v) { return v == 0 ? 0.0 : v; }
+
+struct TProfileKey {
+    QString Code;
+    QString Name;
+    double Length;
+    QString Angle1;
+    QString Angle2;
+    bool operator==(const TProfileKey&) const = default;
+};
+size_t qHash(const TProfileKey& k, size_t seed = 0)
 {
-    if (!code.isEmpty() && !codes.contains(code))
-        codes.append(code);
+    return qHashMulti(seed, k.Code, k.Name, HashLength(k.Length), k.Angle1, k.Angle2);
 }
+
+struct TGlassKey {
+    QString CateID;
+    double Length;
+    double Width;
+    bool operator==(const TGlassKey&) const = default;
+};
+size_t qHash(const TGlassKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.CateID, HashLength(k.Length), HashLength(k.Width));
+}
+
+// Merges lines into entries by key in the order the keys are first met,
+// each entry naming the window codes of its lines once, in the order met.
+template <class Key, class Merged>
+class TMerger {
+public:
+    // The entry of the key, `fresh` when the key is new.
+    Merged& Entry(const Key& key, const Merged& fresh)
+    {
+        auto it = m_rows.constFind(key);
+        if (it == m_rows.constEnd()) {
+            it = m_rows.insert(key, m_out.size());
+            m_out.append(fresh);
+        }
+        m_last = *it;
+        return m_out[m_last];
+    }
+    // Names the window code in the entry last returned.
+    void AddCode(const QString& code)
+    {
+        if (!code.isEmpty() && !m_codes.contains({m_last, code})) {
+            m_codes.insert({m_last, code});
+            m_out[m_last].WinCodes.append(code);
+        }
+    }
+    QVector<Merged> Take() { return std::move(m_out); }
+
+private:
+    QVector<Merged> m_out;
+    QHash<Key, qsizetype> m_rows;
+    QSet<std::pair<qsizetype, QString>> m_codes;
+    qsizetype m_last = 0;
+};
 
 } // namespace
 
 QVector<TMergedProfile> MergeProfiles(const TReportSource& s, const QVector<TProfileLine>& lines)
 {
-    QVector<TMergedProfile> out;
+    TMerger<TProfileKey, TMergedProfile> merger;
     for (const TProfileLine& l : lines) {
-        auto it = std::find_if(out.begin(), out.end(), [&](const TMergedProfile& m) {
-            return m.Code == l.Code && m.Name == l.Name && m.Length == l.Length && m.Angle1 == l.Angle1
-                && m.Angle2 == l.Angle2;
-        });
-        if (it == out.end()) {
-            out.append({l.Code, l.Name, l.Length, l.Angle1, l.Angle2, 0, 0, 0, {}});
-            it = out.end() - 1;
-        }
-        it->Count += l.Count;
-        it->Weight += l.Weight();
-        it->Amount += l.Weight() * l.Price;
-        AddCode(it->WinCodes, CodeOf(s, l.winID));
+        TMergedProfile& m = merger.Entry({l.Code, l.Name, l.Length, l.Angle1, l.Angle2},
+                                           {l.Code, l.Name, l.Length, l.Angle1, l.Angle2, 0, 0, 0, {}});
+        m.Count += l.Count;
+        m.Weight += l.Weight();
+        m.Amount += l.Weight() * l.Price;
+        merger.AddCode(CodeOf(s, l.winID));
     }
+    QVector<TMergedProfile> out = merger.Take();
     std::stable_sort(out.begin(), out.end(), [](const TMergedProfile& a, const TMergedProfile& b) {
         return std::make_tuple(a.Code, -a.Length) < std::make_tuple(b.Code, -b.Length);
     });
@@ -47,20 +97,16 @@ QVector<TMergedProfile> MergeProfiles(const TReportSource& s, const QVector<TPro
 
 QVector<TMergedGlass> MergeGlass(const TReportSource& s, const QVector<TGlassLine>& lines)
 {
-    QVector<TMergedGlass> out;
+    TMerger<TGlassKey, TMergedGlass> merger;
     for (const TGlassLine& l : lines) {
-        auto it = std::find_if(out.begin(), out.end(), [&](const TMergedGlass& m) {
-            return m.CateID == l.CateID && m.Length == l.Length && m.Width == l.Width;
-        });
-        if (it == out.end()) {
-            out.append({l.CateID, l.CateName, l.Length, l.Width, 0, 0, 0, {}});
-            it = out.end() - 1;
-        }
-        it->Count += l.Count;
-        it->Area += l.Area();
-        it->Amount += l.Area() * l.Price;
-        AddCode(it->WinCodes, CodeOf(s, l.winID));
+        TMergedGlass& m = merger.Entry({l.CateID, l.Length, l.Width},
+                                         {l.CateID, l.CateName, l.Length, l.Width, 0, 0, 0, {}});
+        m.Count += l.Count;
+        m.Area += l.Area();
+        m.Amount += l.Area() * l.Price;
+        merger.AddCode(CodeOf(s, l.winID));
     }
+    QVector<TMergedGlass> out = merger.Take();
     std::stable_sort(out.begin(), out.end(), [](const TMergedGlass& a, const TMergedGlass& b) {
         return std::make_tuple(a.CateName, -a.Length, -a.Width) < std::make_tuple(b.CateName, -b.Length, -b.Width);
     });
@@ -70,14 +116,16 @@ QVector<TMergedGlass> MergeGlass(const TReportSource& s, const QVector<TGlassLin
 QVector<TMergedHardware> MergeHardware(const QVector<THardwareLine>& lines)
 {
     QVector<TMergedHardware> out;
+    QHash<QString, qsizetype> rows;
     for (const THardwareLine& l : lines) {
-        auto it = std::find_if(out.begin(), out.end(), [&](const TMergedHardware& m) { return m.wjID == l.wjID; });
-        if (it == out.end()) {
+        auto it = rows.constFind(l.wjID);
+        if (it == rows.constEnd()) {
+            it = rows.insert(l.wjID, out.size());
             out.append({l.wjID, l.Name, l.Type, l.Unit, 0, l.Price, 0});
-            it = out.end() - 1;
         }
-        it->Count += l.Count;
-        it->Amount += l.Count * l.Price;
+        TMergedHardware& m = out[*it];
+        m.Count += l.Count;
+        m.Amount += l.Count * l.Price;
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const TMergedHardware& a, const TMergedHardware& b) { return a.Name < b.Name; });

@@ -20,15 +20,15 @@ void BuildCosting(const TReportSource& s, TReportDoc& doc)
         QVector<double> v(8, 0.0);
         v[0] = w.Count;
         v[1] = w.Area();
-        for (const TProfileLine& p : TReportSource::Of(s.Profiles, w.winID)) {
+        for (const TProfileLine& p : s.ProfilesOf(w.winID)) {
             v[2] += p.Weight();
             v[3] += p.Weight() * p.Price;
         }
-        for (const TGlassLine& g : TReportSource::Of(s.Glass, w.winID)) {
+        for (const TGlassLine& g : s.GlassOf(w.winID)) {
             v[4] += g.Area();
             v[5] += g.Area() * g.Price;
         }
-        for (const THardwareLine& h : TReportSource::Of(s.Hardware, w.winID))
+        for (const THardwareLine& h : s.HardwareOf(w.winID))
             v[6] += h.Count * h.Price;
         v[7] = v[3] + v[5] + v[6];
         for (int k = 0; k < 8; ++k)

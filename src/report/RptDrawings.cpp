@@ -9,7 +9,7 @@ namespace {
 
 TReportFigure WindowFigure(const TReportWin& win, const QString& key, int blColor)
 {
-    return {WindowDrawing(LoadReportDesign(win.winPath, key), blColor), WinCaption(win)};
+    return {StoredWindowDrawing(win.winPath, key, blColor), WinCaption(win)};
 }
 
 // The materials of one window type, merged.
@@ -21,9 +21,8 @@ struct TWinMaterials {
 
 TWinMaterials MaterialsOf(const TReportSource& s, const TReportWin& win)
 {
-    return {MergeProfiles(s, TReportSource::Of(s.Profiles, win.winID)),
-            MergeGlass(s, TReportSource::Of(s.Glass, win.winID)),
-            MergeHardware(TReportSource::Of(s.Hardware, win.winID))};
+    return {MergeProfiles(s, s.ProfilesOf(win.winID)), MergeGlass(s, s.GlassOf(win.winID)),
+            MergeHardware(s.HardwareOf(win.winID))};
 }
 
 // Every material in one list: category, code or size, name, length, count.

@@ -61,8 +61,7 @@ TReportTable MixedTable(const TTotals& t, const QString& caption)
 void BuildSummaryByWindow(const TReportSource& s, TReportDoc& doc)
 {
     for (const TReportWin& w : s.Wins) {
-        const TTotals t = TotalsOf(s, TReportSource::Of(s.Profiles, w.winID), TReportSource::Of(s.Glass, w.winID),
-                                   TReportSource::Of(s.Hardware, w.winID));
+        const TTotals t = TotalsOf(s, s.ProfilesOf(w.winID), s.GlassOf(w.winID), s.HardwareOf(w.winID));
         doc.AddTable(MixedTable(t, QStringLiteral("%1  %2  %3樘  %4").arg(w.winCode, SizeText(w.Width, w.Height),
                                                                           ReportNumber(w.Count), w.xlName)));
     }

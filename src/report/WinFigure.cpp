@@ -90,3 +90,13 @@ TDrawFn WindowDrawing(std::shared_ptr<const TWins> design, int blColor)
         design->Draw(c, {double(shift.x()), double(shift.y())}, dv, true, blColor, false);
     };
 }
+
+TDrawFn StoredWindowDrawing(const QString& winPath, const QString& designKey, int blColor)
+{
+    auto drawing = std::make_shared<TDrawFn>();
+    return [drawing, winPath, designKey, blColor](TCanvas& c, QRect box) {
+        if (!*drawing)
+            *drawing = WindowDrawing(LoadReportDesign(winPath, designKey), blColor);
+        (*drawing)(c, box);
+    };
+}

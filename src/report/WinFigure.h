@@ -13,3 +13,7 @@ QString ReportDesignKey();
 // Draws the design with its dimension chains as large as fits the box and
 // centred in it; a design that cannot be read is drawn as a note.
 TDrawFn WindowDrawing(std::shared_ptr<const TWins> design, int blColor);
+// The stored design drawn as WindowDrawing does, deciphered when it is first
+// drawn: laying out the pages needs no design, and a preview draws only the
+// pages it shows.
+TDrawFn StoredWindowDrawing(const QString& winPath, const QString& designKey, int blColor);
