@@ -9,7 +9,7 @@
 void FitColumns(QTreeView* tree, int stretch, const ColumnMinimums& minimums)
 {
     QHeaderView* header = tree->header();
-    const QAbstractItemView* view = tree;  // QTreeView hides its width hint
+    const QAbstractItemView* view = tree;  // QTreeView makes sizeHintForColumn protected
     header->setStretchLastSection(stretch < 0);
     int total = 0;
     for (int c = 0; c < header->count(); ++c) {
