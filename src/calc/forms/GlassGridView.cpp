@@ -1,11 +1,16 @@
 #include "calc/forms/GlassGridView.h"
 
+#include "data/forms/GridSizing.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace {
+
+const ColumnMinimums kMinimums = {
+    {GlassGrid::Label, 70}, {GlassGrid::Name, 140}, {GlassGrid::Mark, 70}, {GlassGrid::WVal, 60}, {GlassGrid::HVal, 60}};
 
 class TValuesOnlyDelegate : public QStyledItemDelegate {
 public:
@@ -26,16 +31,12 @@ TGlassGridView::TGlassGridView(const char* name, QWidget* parent) : QTreeWidget(
     setHeaderLabels(GlassGrid::Captions());
     for (int c = 0; c < TCellGrid::CellCount; ++c)
         setColumnHidden(c, GlassGrid::IsHidden(c));
-    setColumnWidth(GlassGrid::Label, 70);
-    setColumnWidth(GlassGrid::Name, 140);
-    setColumnWidth(GlassGrid::Mark, 70);
-    setColumnWidth(GlassGrid::WVal, 60);
-    setColumnWidth(GlassGrid::HVal, 60);
     setItemDelegate(new TValuesOnlyDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::SelectedClicked);
     setRootIsDecorated(false);
     connect(this, &QTreeWidget::itemChanged, this, &TGlassGridView::CellEdited);
+    FitColumns(this, GlassGrid::Name, kMinimums);
 }
 
 void TGlassGridView::Refresh()
@@ -59,6 +60,7 @@ void TGlassGridView::Refresh()
         layout->addWidget(b);
         setItemWidget(item, GlassGrid::Mark, cell);
     }
+    FitColumns(this, GlassGrid::Name, kMinimums);
     m_filling = false;
 }
 

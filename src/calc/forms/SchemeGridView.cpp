@@ -1,5 +1,7 @@
 #include "calc/forms/SchemeGridView.h"
 
+#include "data/forms/GridSizing.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +9,9 @@
 #include <QToolButton>
 
 namespace {
+
+const ColumnMinimums kMinimums = {
+    {SchemeGrid::Label, 70}, {SchemeGrid::Code, 90}, {SchemeGrid::Name, 110}, {SchemeGrid::Mark, 90}, {SchemeGrid::Val, 60}};
 
 // Only the correction value is typed in; every other cell is filled by the
 // choose buttons or the store.
@@ -40,16 +45,12 @@ TSchemeGridView::TSchemeGridView(const char* name, bool offerSame, QWidget* pare
     setHeaderLabels(SchemeGrid::Captions());
     for (int c = 0; c < TCellGrid::CellCount; ++c)
         setColumnHidden(c, SchemeGrid::IsHidden(c));
-    setColumnWidth(SchemeGrid::Label, 70);
-    setColumnWidth(SchemeGrid::Code, 90);
-    setColumnWidth(SchemeGrid::Name, 110);
-    setColumnWidth(SchemeGrid::Mark, 90);
-    setColumnWidth(SchemeGrid::Val, 60);
     setItemDelegate(new TValOnlyDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::SelectedClicked);
     setRootIsDecorated(true);
     connect(this, &QTreeWidget::itemChanged, this, &TSchemeGridView::CellEdited);
+    FitColumns(this, SchemeGrid::Name, kMinimums);
 }
 
 void TSchemeGridView::Refresh()
@@ -82,6 +83,7 @@ void TSchemeGridView::Refresh()
         item->setText(SchemeGrid::Mark, QString());
         setItemWidget(item, SchemeGrid::Mark, cell);
     }
+    FitColumns(this, SchemeGrid::Name, kMinimums);
     m_filling = false;
 }
 

@@ -2,11 +2,11 @@
 
 #include "calc/NumberText.h"
 #include "data/UnitData.h"
+#include "data/forms/GridSizing.h"
 #include "design/DrawBase.h"
 #include "library/BandHeader.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,6 +24,24 @@ const QString kCorrect = QStringLiteral("校正参数");
 const QString kCancelCorrect = QStringLiteral("取消校正");
 const QString kSaveParams = QStringLiteral("保存参数");
 const QString kStored = QStringLiteral("√");
+
+// Every column is at least this wide; code and name as listed.
+constexpr int kColumnWidth = 64;
+
+ColumnMinimums Minimums(int columns, const ColumnMinimums& listed = {})
+{
+    ColumnMinimums minimums;
+    for (int c = 0; c < columns; ++c)
+        minimums.insert(c, listed.value(c, kColumnWidth));
+    return minimums;
+}
+
+const ColumnMinimums kProfileMinimums = Minimums(szCount, {{szCode, 90}, {szName, 80}});
+const ColumnMinimums kGlassMinimums = Minimums(blCount);
+
+// The name column takes the spare room; the glass list has none.
+void FitProfiles(QTreeWidget* tree) { FitColumns(tree, szName, kProfileMinimums); }
+void FitGlass(QTreeWidget* tree) { FitColumns(tree, -1, kGlassMinimums); }
 
 QToolButton* Button(const char* name, const QString& text, QHBoxLayout* row)
 {
@@ -43,7 +61,6 @@ QTreeWidget* Tree(const char* name, const QStringList& headings)
     tree->setRootIsDecorated(true);
     tree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                           | QAbstractItemView::SelectedClicked);
-    tree->header()->setDefaultSectionSize(64);
     return tree;
 }
 
@@ -110,8 +127,7 @@ QWidget* TWinSizeLists::MakeProfilePage()
                                QStringLiteral("状态")});
     for (int c : {szTheory, szCorrection, szId})
         lstSize->setColumnHidden(c, true);
-    lstSize->setColumnWidth(szCode, 90);
-    lstSize->setColumnWidth(szName, 80);
+    FitProfiles(lstSize);
     auto* buttons = new QHBoxLayout;
     ToolButton13 = Button("ToolButton13", kCorrect, buttons);
     ToolButton14 = Button("ToolButton14", kSaveParams, buttons);
@@ -129,6 +145,7 @@ QWidget* TWinSizeLists::MakeGlassPage()
     lstBlSize->setRootIsDecorated(false);
     for (int c : {blTheoryW, blTheoryH, blCorrectionW, blCorrectionH, blId})
         lstBlSize->setColumnHidden(c, true);
+    FitGlass(lstBlSize);
     auto* bands = new TBandHeader(lstBlSize, {{QStringLiteral("理论值"), {blTheoryW, blTheoryH}},
                                               {QStringLiteral("实际值"), {blActualW, blActualH}},
                                               {QStringLiteral("校正值"), {blCorrectionW, blCorrectionH}},
@@ -153,6 +170,7 @@ void TWinSizeLists::Show(const TXCSizeArr& lines, const TBolis& panes)
         lstSize->addTopLevelItem(item);
     }
     lstSize->expandAll();
+    FitProfiles(lstSize);
 
     lstBlSize->clear();
     for (const TBoli& pane : panes) {
@@ -162,6 +180,7 @@ void TWinSizeLists::Show(const TXCSizeArr& lines, const TBolis& panes)
         lstBlSize->addTopLevelItem(item);
     }
     lstBlSize->expandAll();
+    FitGlass(lstBlSize);
 }
 
 void TWinSizeLists::ToggleProfiles()
@@ -169,6 +188,7 @@ void TWinSizeLists::ToggleProfiles()
     IsDown = !IsDown;
     lstSize->setColumnHidden(szTheory, !IsDown);
     lstSize->setColumnHidden(szCorrection, !IsDown);
+    FitProfiles(lstSize);
     ToolButton13->setText(IsDown ? kCancelCorrect : kCorrect);
     ToolButton14->setEnabled(IsDown);
 }
@@ -178,6 +198,7 @@ void TWinSizeLists::ToggleGlass()
     IsDown2 = !IsDown2;
     for (int c : {blTheoryW, blTheoryH, blCorrectionW, blCorrectionH})
         lstBlSize->setColumnHidden(c, !IsDown2);
+    FitGlass(lstBlSize);
     tlBlJZ->setText(IsDown2 ? kCancelCorrect : kCorrect);
     tlBlCS->setEnabled(IsDown2);
 }
