@@ -5,6 +5,7 @@
 #include "data/BLL.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
+#include "design/forms/UnsavedWindow.h"
 #include "design/Canvas.h"
 #include "design/DesignEdit.h"
 #include "design/forms/CanvasPanel.h"
@@ -342,18 +343,8 @@ bool TfrmWinAdd::HasChanges() const
 
 void TfrmWinAdd::reject()
 {
-    if (HasChanges()) {
-        switch (AskSave(QStringLiteral("窗型已修改，是否保存？"))) {
-        case TSaveChoice::Save:
-            tlSaveClick();
-            return;
-        case TSaveChoice::Cancel:
-            return;
-        case TSaveChoice::Discard:
-            break;
-        }
-    }
-    TFormDialog::reject();
+    if (MayCloseWindowEditor(HasChanges(), [this] { tlSaveClick(); }))
+        TFormDialog::reject();
 }
 
 void TfrmWinAdd::Init()

@@ -3,6 +3,7 @@
 #include "calc/WinStore.h"
 #include "data/UnitData.h"
 #include "data/forms/UiHelpers.h"
+#include "design/forms/UnsavedWindow.h"
 #include "design/DesignEdit.h"
 #include "design/RegionPreview.h"
 #include "design/forms/CanvasPanel.h"
@@ -461,18 +462,8 @@ bool TfrmWinDesign::HasChanges() const
 
 void TfrmWinDesign::reject()
 {
-    if (HasChanges()) {
-        switch (AskSave(QStringLiteral("窗型已修改，是否保存？"))) {
-        case TSaveChoice::Save:
-            tlSaveClick();
-            return;
-        case TSaveChoice::Cancel:
-            return;
-        case TSaveChoice::Discard:
-            break;
-        }
-    }
-    TFormDialog::reject();
+    if (MayCloseWindowEditor(HasChanges(), [this] { tlSaveClick(); }))
+        TFormDialog::reject();
 }
 
 void TfrmWinDesign::tlSaveTkClick()
