@@ -2,8 +2,8 @@
 // stored designs as 128-pixel thumbnails and listing them. The generated
 // projects of 500 and 2,000 window types are opened in a shown main window
 // until its first paint; the run at 2,000 prints its growth over 500 as the
-// counter "x500" (4 is linear, about 4.9 is n log n) and every run its peak
-// resident memory in MB as "peakMB".
+// counter "x500" in processor time (4 is linear, about 4.9 is n log n) and
+// every run its peak resident memory while opening, in MB, as "peakMB".
 #include "QtBenchMain.h"
 #include "app/UnitMain.h"
 #include "data/DatabaseFile.h"
@@ -16,11 +16,11 @@
 #include "storage/WinSave.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <map>
-#include <sys/resource.h>
 
 namespace {
 
@@ -110,11 +110,24 @@ QString SampleDatabase(int windows, QString& error)
     return made[windows] = path;
 }
 
+// Peak resident memory since the last ResetPeakMemory (Linux), in MB.
 double PeakMegabytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// Generating the project takes more memory than opening it: forgotten.
+void ResetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 // Opening the project: its list filled and the visible part painted.
@@ -133,6 +146,8 @@ void BM_OpenProject(benchmark::State& state)
     w.resize(1024, 768);
     w.show();
     w.RunCommand(QStringLiteral("actViewLarge"));
+    QApplication::processEvents();
+    ResetPeakMemory();
     static std::map<int, double> secondsAt;
     double seconds = 0;
     for (auto _ : state) {
