@@ -1,5 +1,6 @@
-// Rebuilding the main window's window list: deciphering, reading and drawing
-// stored designs as 128-pixel thumbnails and listing them. The generated
+// Rebuilding the main window's window list: listing the stored windows with
+// 128-pixel thumbnails, which are deciphered, read and drawn when an entry is
+// first shown (never in the hidden window of the 200-window run). The generated
 // projects of 500 and 2,000 window types are opened in a shown main window
 // until its first paint; the run at 2,000 prints its growth over 500 as the
 // counter "x500" in processor time (4 is linear, about 4.9 is n log n) and
