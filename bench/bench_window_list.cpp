@@ -1,14 +1,27 @@
-// Rebuilding the main window's window list: deciphering, reading and drawing
-// every stored design of a project as a 128-pixel thumbnail, then listing it.
+// Rebuilding the main window's window list: listing the stored windows with
+// 128-pixel thumbnails, which are deciphered, read and drawn when an entry is
+// first shown (never in the hidden window of the 200-window run). The generated
+// projects of 500 and 2,000 window types are opened in a shown main window
+// until its first paint; the run at 2,000 prints its growth over 500 as the
+// counter "x500" in processor time (4 is linear, about 4.9 is n log n) and
+// every run its peak resident memory while opening, in MB, as "peakMB".
 #include "QtBenchMain.h"
 #include "app/UnitMain.h"
+#include "data/DatabaseFile.h"
 #include "data/UnitData.h"
+#include "design/FrameTemplateSeed.h"
+#include "design/SampleData.h"
 #include "model/Windoor.h"
 #include "storage/CipherKeys.h"
+#include "report/SampleProject.h"
 #include "storage/WinSave.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
+#include <map>
 
 namespace {
 
@@ -66,6 +79,92 @@ void BM_LoadWindowList(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LoadWindowList)->Arg(200)->ArgName("windows")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+class TQuiet : public IMessenger {
+public:
+    void ShowInfo(const QString&) override {}
+    bool AskConfirm(const QString&) override { return false; }
+    int ShowModal(QDialog&) override { return 0; }
+};
+
+const QString kSample = QStringLiteral("202612010002");
+
+// One database per project size, generated once for the whole run.
+QString SampleDatabase(int windows, QString& error)
+{
+    static QTemporaryDir dir;
+    static std::map<int, QString> made;
+    if (made.count(windows))
+        return made[windows];
+    const QString path = dir.filePath(QStringLiteral("nuvek%1.mdb").arg(windows));
+    error = CreateDatabaseFile(path, WithSampleData(BuiltinFrameTemplateSeeder()));
+    if (!error.isEmpty())
+        return {};
+    TQuiet quiet;
+    TsysData data(path, &quiet);
+    // Generating only: no waiting for the disk after each window's commit.
+    data.SetCommonSql(QStringLiteral("PRAGMA synchronous=OFF"));
+    data.ExecCommon();
+    error = SeedSampleProject(kSample, windows);
+    if (!error.isEmpty())
+        return {};
+    return made[windows] = path;
+}
+
+// Peak resident memory since the last ResetPeakMemory (Linux), in MB.
+double PeakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// Generating the project takes more memory than opening it: forgotten.
+void ResetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// Opening the project: its list filled and the visible part painted.
+void BM_OpenProject(benchmark::State& state)
+{
+    const int windows = int(state.range(0));
+    QString error;
+    const QString path = SampleDatabase(windows, error);
+    if (path.isEmpty()) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    TQuiet quiet;
+    TsysData data(path, &quiet);
+    TfrmMain w;
+    w.resize(1024, 768);
+    w.show();
+    w.RunCommand(QStringLiteral("actViewLarge"));
+    QApplication::processEvents();
+    ResetPeakMemory();
+    static std::map<int, double> secondsAt;
+    double seconds = 0;
+    for (auto _ : state) {
+        const std::clock_t start = std::clock();
+        w.SetProject(kSample, QStringLiteral("样例工程"));
+        QApplication::processEvents();
+        seconds += double(std::clock() - start) / CLOCKS_PER_SEC;
+    }
+    seconds /= double(state.iterations());
+    secondsAt[windows] = seconds;
+    state.SetComplexityN(windows);
+    state.counters["peakMB"] = PeakMegabytes();
+    if (windows == 2000 && secondsAt.count(500) && secondsAt[500] > 0)
+        state.counters["x500"] = seconds / secondsAt[500];
+}
+BENCHMARK(BM_OpenProject)->Arg(500)->Arg(2000)->ArgName("windows")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

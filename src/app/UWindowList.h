@@ -13,10 +13,11 @@ public:
     explicit TWindowList(QWidget* parent = nullptr);
 
     // Rebuilds the entries from the stored windows of `proID` with `size` ×
-    // `size` thumbnails, showing the wait window while it draws and letting
-    // pending events run between items. Returns the number of windows, or
-    // -1 when the windows could not be read or a newer rebuild took over
-    // while this one waited for events.
+    // `size` thumbnails, each drawn when first shown, showing the wait window
+    // while it lists them and letting pending events run every few dozen
+    // milliseconds. Returns the number of windows, or -1 when the windows
+    // could not be read or a newer rebuild took over while this one waited
+    // for events.
     int Load(const QString& proID, int size, int blColor);
 
     // Window id of the selected entry; empty without one.
