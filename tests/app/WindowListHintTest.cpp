@@ -45,8 +45,9 @@ TEST_F(WindowListHint, AnEmptyProjectSaysWhatToDoNext)
         if (c.open)
             w.SetProject(kProID, "甲工程");
         EXPECT_EQ(Windows(w)->PlaceholderText(), c.hint);
-        if (c.windows == 0)
+        if (c.windows == 0) {
             EXPECT_EQ(Painted(w), !c.hint.isEmpty());
+        }
     }
 }
 

@@ -92,9 +92,10 @@ TEST(FrameLabels, StayInsideTheCanvasBesideTheirLines)
             EXPECT_TRUE(c.area.contains(box)) << text.text.toStdString() << " at " << box.x() << ',' << box.y();
             for (const auto& line : canvas.OfKind(Kind::Line)) {
                 const bool dimension = text.text.startsWith(u'W') || text.text.startsWith(u'H');
-                if (dimension && line.pen == DrawColour::Blue)
+                if (dimension && line.pen == DrawColour::Blue) {
                     EXPECT_FALSE(Strikes(line, box)) << text.text.toStdString() << " struck by a line at "
                                                      << line.points[0].x() << ',' << line.points[0].y();
+                }
             }
         }
     }
