@@ -68,8 +68,6 @@ void TfrmMain::EditWindow()
     dlg->txtWinCode->setText(field("winCode"));
     dlg->txtW->setText(field("Width"));
     dlg->txtH->setText(field("Height"));
-    dlg->txtW->setEnabled(false);
-    dlg->txtH->setEnabled(false);
     dlg->tlNew->setEnabled(false);
     dlg->txtWinCount->setText(field("winCount"));
     dlg->SelectSupplier(field("chjID"), field("shortName"));

@@ -122,8 +122,9 @@ TEST_F(WinCommandsTest, EditWindowHandsTheStoredTypeToTheEditor)
             EXPECT_EQ(form.txtWinCode->text(), "C1");
             EXPECT_EQ(form.txtW->text(), "1500");
             EXPECT_EQ(form.txtH->text(), "1200");
-            EXPECT_FALSE(form.txtW->isEnabled());
-            EXPECT_FALSE(form.txtH->isEnabled());
+            // The size can be changed: the parts are rebuilt at the new size.
+            EXPECT_TRUE(form.txtW->isEnabled());
+            EXPECT_TRUE(form.txtH->isEnabled());
             EXPECT_FALSE(form.tlNew->isEnabled());
             EXPECT_EQ(form.txtWinCount->text(), "2");
             EXPECT_EQ(form.cbCompName->currentText(), "甲厂");

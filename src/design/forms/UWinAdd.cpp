@@ -22,6 +22,7 @@
 #include "storage/DocumentError.h"
 #include "storage/UWinCopy.h"
 #include "storage/WinSave.h"
+#include "storage/WinsResize.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -152,6 +154,9 @@ TfrmWinAdd::TfrmWinAdd(QWidget* parent) : TFormDialog(parent)
     btnXlView->setObjectName(QStringLiteral("btnXlView"));
     auto* btnPtView = new QPushButton(QStringLiteral("查看"));
     btnPtView->setObjectName(QStringLiteral("btnPtView"));
+    // Enter in a size field confirms the size, not a viewer.
+    btnXlView->setAutoDefault(false);
+    btnPtView->setAutoDefault(false);
 
     auto* series = new QHBoxLayout;
     series->addWidget(cbXlName, 1);
@@ -269,6 +274,8 @@ TfrmWinAdd::TfrmWinAdd(QWidget* parent) : TFormDialog(parent)
     connect(tlZoomOut, &QAction::triggered, this, [this] { Zoom(1 / 1.2); });
     connect(txtW, &QLineEdit::textChanged, this, &TfrmWinAdd::SizeChanged);
     connect(txtH, &QLineEdit::textChanged, this, &TfrmWinAdd::SizeChanged);
+    connect(txtW, &QLineEdit::editingFinished, this, &TfrmWinAdd::ResizeToFields);
+    connect(txtH, &QLineEdit::editingFinished, this, &TfrmWinAdd::ResizeToFields);
 
     QStringList ids;
     QStringList names;
@@ -586,6 +593,32 @@ void TfrmWinAdd::SizeChanged()
         Init();
 }
 
+bool TfrmWinAdd::ResizeToFields()
+{
+    if (!isEdit || m_resizing)
+        return true;
+    const std::optional<int> W = SizeFieldValue(txtW);
+    const std::optional<int> H = SizeFieldValue(txtH);
+    // An empty field is still being typed; saving refuses it.
+    if (!W || !H || (*W == w && *H == h))
+        return true;
+    const QScopedValueRollback asking(m_resizing, true);
+    QVector<TWinCopyLosses> lost;
+    TWins resized = ResizeWins(Wins, *W, *H, &lost);
+    if (AnyLost(lost) && !AskConfirm(QStringLiteral("新窗型缺少原窗型的部分梃或扇，确定要保存吗？"))) {
+        txtW->setText(QString::number(w));
+        txtH->setText(QString::number(h));
+        return false;
+    }
+    Wins = std::move(resized);
+    w = *W;
+    h = *H;
+    ComputeScale();
+    DrawWins();
+    RefreshSizes();
+    return true;
+}
+
 void TfrmWinAdd::Zoom(double factor)
 {
     const int width = imgPnl->width();
@@ -611,6 +644,9 @@ void TfrmWinAdd::tlSaveClick()
         ShowInfo(QStringLiteral("请设计完毕后，再保存窗型！"));
         return;
     }
+    // A size typed without leaving its field is taken now.
+    if (!ResizeToFields())
+        return;
     const QString code = txtWinCode->text().trimmed();
     if (HasWinCode(ProjectWinCodes(proID, isEdit ? winID : QString()), code)
         && !AskConfirm(QStringLiteral("本工程已有代号为“%1”的窗型，确定还要保存吗？").arg(code)))

@@ -102,6 +102,10 @@ private:
     void tlNewClick();
     void tlSaveClick();
     void SizeChanged();
+    // Edit mode: a new size in the fields rebuilds the composite at that
+    // size, asking first when a part would lose a mullion or sash; declined,
+    // the fields return to the composite's size. False when declined.
+    bool ResizeToFields();
     void Zoom(double factor);
     bool CheckPlace();
     // The window of the parametric form for the selected part: as it is when
@@ -122,6 +126,8 @@ private:
     // The division line following the mouse: its pixel and its text.
     QPoint m_mouse;
     bool m_showGuide = false;
+    // A resize is asking the user; leaving the field then must not ask again.
+    bool m_resizing = false;
     // What edit mode started from.
     TWins m_stored;
     QStringList m_storedFields;
