@@ -19,6 +19,18 @@ TResultSet TCliDatabase::Query(const QString& sql, const QVariantMap& params)
     return rows;
 }
 
+QString TCliDatabase::WriteRefusal() const
+{
+    switch (m_db.LastFault()) {
+    case TDbFault::Locked:
+        return QStringLiteral("; the database is in use by another program");
+    case TDbFault::Full:
+        return QStringLiteral("; the disk is full");
+    default:
+        return {};
+    }
+}
+
 void TCliDatabase::fail() const
 {
     QString cause;

@@ -20,6 +20,10 @@ public:
 
     // The rows of a query; throws CliError when they cannot all be read.
     TResultSet Query(const QString& sql, const QVariantMap& params = {});
+    // Why the last write was refused when it was no fault of the input:
+    // "; the database is in use by another program" or "; the disk is full",
+    // else empty.
+    QString WriteRefusal() const;
 
 private:
     [[noreturn]] void fail() const;

@@ -98,7 +98,8 @@ int CmdSaveWindow(const QStringList& args)
 
     if (a.has(QStringLiteral("win"))) {
         if (!UpdateProjectWin(wins, row, winID))
-            throw CliError(QStringLiteral("window %1 could not be saved; its previous rows are kept").arg(winID));
+            throw CliError(QStringLiteral("window %1 could not be saved; its previous rows are kept%2")
+                               .arg(winID, db->WriteRefusal()));
         WriteLine(winID);
         return 0;
     }
@@ -109,7 +110,7 @@ int CmdSaveWindow(const QStringList& args)
     row.xlName = GetSeriesName(row.xlID);
     const QString newID = InsertProjectWin(wins, row, QStringLiteral("0"));
     if (newID.isEmpty())
-        throw CliError(QStringLiteral("the window could not be stored in project %1").arg(proID));
+        throw CliError(QStringLiteral("the window could not be stored in project %1%2").arg(proID, db->WriteRefusal()));
     WriteLine(newID);
     return 0;
 }
@@ -136,7 +137,7 @@ int CmdLibraryAdd(const QStringList& args)
     const QString tkPath = SaveWinsXml(wins, DeployedCipherKeys());
     const QString tkID = InsertLibraryWin(tkPath, frame.Value(0, 0), name, xlID);
     if (tkID.isEmpty())
-        throw CliError(QStringLiteral("the window could not be stored in the library"));
+        throw CliError(QStringLiteral("the window could not be stored in the library%1").arg(db->WriteRefusal()));
     WriteLine(tkID);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -440,6 +442,28 @@ TEST_F(SaveWindowCli, RefusedSavesStoreNothing)
                                  QStringLiteral("--count"), QStringLiteral("1")},
                                 document.toUtf8()));
     EXPECT_FALSE(QFileInfo::exists(dir->filePath("none.mdb")));
+}
+
+// Another program holding the write lock past the wait: the one line names
+// the cause, and nothing is stored.
+TEST_F(SaveWindowCli, ASaveBlockedByAnotherProgramSaysTheDatabaseIsInUse)
+{
+    const QVector<QStringList> windows = WindowRows();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        other.setDatabaseName(data->DatabasePath());
+        ASSERT_TRUE(other.open());
+        QSqlQuery hold(other);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        const CliRun run = Save({QStringLiteral("--code"), QStringLiteral("C9"), QStringLiteral("--count"),
+                                 QStringLiteral("1")});
+        ExpectOneLineFailure(run);
+        EXPECT_TRUE(run.err.contains("the database is in use by another program")) << run.err.toStdString();
+        hold.exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    EXPECT_EQ(WindowRows(), windows);
 }
 
 TEST_F(SaveWindowCli, LibraryWindowsKeepTheirFrameTemplate)
