@@ -36,7 +36,9 @@ protected:
     QStringList StoredNames()
     {
         QStringList names;
-        for (const QStringList& row : t.db->OpenQuery("SELECT GJName FROM wdx_dsgn_Tkdy WHERE cateID=1 ORDER BY GJID").Rows())
+        // The result set outlives the loop: a loop over a temporary's rows would read freed memory.
+        const TResultSet rows = t.db->OpenQuery("SELECT GJName FROM wdx_dsgn_Tkdy WHERE cateID=1 ORDER BY GJID");
+        for (const QStringList& row : rows.Rows())
             names << row.value(0);
         return names;
     }
