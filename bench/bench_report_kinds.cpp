@@ -5,6 +5,7 @@
 // that other programs on the machine do not skew it; the single-window
 // reports should not grow at all.
 #include "QtBenchMain.h"
+#include "SampleProjectDb.h"
 #include "data/DatabaseFile.h"
 #include "data/UnitData.h"
 #include "design/FrameTemplateSeed.h"
@@ -23,36 +24,6 @@ namespace {
 
 const QString kProject = QStringLiteral("202612010001");
 
-class TQuiet : public IMessenger {
-public:
-    void ShowInfo(const QString&) override {}
-    bool AskConfirm(const QString&) override { return false; }
-    int ShowModal(QDialog&) override { return 0; }
-};
-
-// One database file per project size, generated the first time a benchmark
-// asks for it and kept for the whole run.
-QString ProjectDatabase(int windows, QString& error)
-{
-    static QTemporaryDir dir;
-    static std::map<int, QString> made;
-    if (made.count(windows))
-        return made[windows];
-    const QString path = dir.filePath(QStringLiteral("nuvek%1.mdb").arg(windows));
-    error = CreateDatabaseFile(path, WithSampleData(BuiltinFrameTemplateSeeder()));
-    if (!error.isEmpty())
-        return {};
-    TQuiet quiet;
-    TsysData data(path, &quiet);
-    // Generating only: no waiting for the disk after each window's commit.
-    data.SetCommonSql(QStringLiteral("PRAGMA synchronous=OFF"));
-    data.ExecCommon();
-    error = SeedSampleProject(kProject, windows);
-    if (!error.isEmpty())
-        return {};
-    return made[windows] = path;
-}
-
 // Processor seconds of each report at 500 window types, for the growth counter.
 std::map<int, double>& SecondsAt500()
 {
@@ -64,12 +35,12 @@ void BM_Report(benchmark::State& state, TReportKind kind)
 {
     const int windows = int(state.range(0));
     QString error;
-    const QString path = ProjectDatabase(windows, error);
+    const QString path = SampleProjectDatabase(kProject, windows, error);
     if (path.isEmpty()) {
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
-    TQuiet quiet;
+    TQuietMessenger quiet;
     TsysData data(path, &quiet);
     // The single-window reports show a window from the middle of the list.
     const QString winID = data.OpenQuery(QStringLiteral("SELECT winID FROM wdx_dsgn_ProWins WHERE winCode=:c"),

@@ -6,6 +6,7 @@
 // counter "x500" in processor time (4 is linear, about 4.9 is n log n) and
 // every run its peak resident memory while opening, in MB, as "peakMB".
 #include "QtBenchMain.h"
+#include "SampleProjectDb.h"
 #include "app/UnitMain.h"
 #include "data/DatabaseFile.h"
 #include "data/UnitData.h"
@@ -80,36 +81,7 @@ void BM_LoadWindowList(benchmark::State& state)
 }
 BENCHMARK(BM_LoadWindowList)->Arg(200)->ArgName("windows")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class TQuiet : public IMessenger {
-public:
-    void ShowInfo(const QString&) override {}
-    bool AskConfirm(const QString&) override { return false; }
-    int ShowModal(QDialog&) override { return 0; }
-};
-
 const QString kSample = QStringLiteral("202612010002");
-
-// One database per project size, generated once for the whole run.
-QString SampleDatabase(int windows, QString& error)
-{
-    static QTemporaryDir dir;
-    static std::map<int, QString> made;
-    if (made.count(windows))
-        return made[windows];
-    const QString path = dir.filePath(QStringLiteral("nuvek%1.mdb").arg(windows));
-    error = CreateDatabaseFile(path, WithSampleData(BuiltinFrameTemplateSeeder()));
-    if (!error.isEmpty())
-        return {};
-    TQuiet quiet;
-    TsysData data(path, &quiet);
-    // Generating only: no waiting for the disk after each window's commit.
-    data.SetCommonSql(QStringLiteral("PRAGMA synchronous=OFF"));
-    data.ExecCommon();
-    error = SeedSampleProject(kSample, windows);
-    if (!error.isEmpty())
-        return {};
-    return made[windows] = path;
-}
 
 // Peak resident memory since the last ResetPeakMemory (Linux), in MB.
 double PeakMegabytes()
@@ -136,12 +108,12 @@ void BM_OpenProject(benchmark::State& state)
 {
     const int windows = int(state.range(0));
     QString error;
-    const QString path = SampleDatabase(windows, error);
+    const QString path = SampleProjectDatabase(kSample, windows, error);
     if (path.isEmpty()) {
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
-    TQuiet quiet;
+    TQuietMessenger quiet;
     TsysData data(path, &quiet);
     TfrmMain w;
     w.resize(1024, 768);

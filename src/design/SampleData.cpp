@@ -237,18 +237,24 @@ QString SeedSampleData(QSqlDatabase& db, const CipherKeys& keys)
     return {};
 }
 
-TsysData::Seeder WithSampleData(TsysData::Seeder first)
+TsysData::Seeder SeedAfter(TsysData::Seeder first,
+                           std::function<QString(QSqlDatabase&, const CipherKeys&)> then)
 {
-    return [first = std::move(first)](QSqlDatabase& db) {
+    return [first = std::move(first), then = std::move(then)](QSqlDatabase& db) {
         if (first) {
             const QString error = first(db);
             if (!error.isEmpty())
                 return error;
         }
         try {
-            return SeedSampleData(db, LoadCipherKeys(CipherKeysIniPath()));
+            return then(db, LoadCipherKeys(CipherKeysIniPath()));
         } catch (const std::exception& e) {
             return QString::fromStdString(e.what());
         }
     };
+}
+
+TsysData::Seeder WithSampleData(TsysData::Seeder first)
+{
+    return SeedAfter(std::move(first), SeedSampleData);
 }

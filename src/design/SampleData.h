@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 // Writes the sample materials (calc/SampleCatalog.h) into a database just created,
 // after its frame templates: the supplier with its two series and their
@@ -16,3 +17,9 @@ QString SeedSampleData(QSqlDatabase& db, const CipherKeys& keys);
 // A seeder that runs `first` and then the sample data, reading the keys of
 // nuvek.ini only when a database is actually created.
 TsysData::Seeder WithSampleData(TsysData::Seeder first);
+
+// A seeder that runs `first` and then `then` with the keys of nuvek.ini,
+// read only when a database is actually created; a thrown error becomes the
+// seeder's error text.
+TsysData::Seeder SeedAfter(TsysData::Seeder first,
+                           std::function<QString(QSqlDatabase&, const CipherKeys&)> then);

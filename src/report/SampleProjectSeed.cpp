@@ -2,6 +2,7 @@
 
 #include "calc/WinStore.h"
 #include "data/BLL.h"
+#include "design/SampleData.h"
 #include "optimize/D1Ga.h"
 #include "optimize/ProjectRunInput.h"
 #include "optimize/RunPlans.h"
@@ -272,18 +273,9 @@ QString SeedSampleWorkspace(const CipherKeys& keys)
 
 TsysData::Seeder WithSampleProject(TsysData::Seeder first)
 {
-    return [first = std::move(first)](QSqlDatabase& db) {
-        if (first) {
-            const QString error = first(db);
-            if (!error.isEmpty())
-                return error;
-        }
-        try {
-            const CipherKeys keys = LoadCipherKeys(CipherKeysIniPath());
-            TsysData data(db, nullptr);
-            return SeedSampleWorkspace(keys);
-        } catch (const std::exception& e) {
-            return QString::fromStdString(e.what());
-        }
-    };
+    return SeedAfter(std::move(first), [](QSqlDatabase& db, const CipherKeys& keys) {
+        // The store operations write through a data module on the creation connection.
+        TsysData data(db, nullptr);
+        return SeedSampleWorkspace(keys);
+    });
 }
